@@ -2,11 +2,13 @@
 # Installs what the build and the tests need from Debian's packages
 # (desktop-file-utils: the install tests validate the menu entries with it;
 # openssl: the updater's tests make a throwaway certificate for an HTTPS server;
-# wine64: the monitor's test of a real Windows program run as a game).
+# wine64: the monitor's test of a real Windows program run as a game;
+# dbus-daemon, openbox, trayer: the desktop tests' private session bus, window
+# manager and XEmbed tray).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev libevdev-dev libxtst-dev libx11-dev
           xvfb xauth libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
-          desktop-file-utils openssl wine64)
+          desktop-file-utils openssl wine64 dbus-daemon openbox trayer)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
