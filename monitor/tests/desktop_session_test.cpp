@@ -20,19 +20,19 @@ TEST_P(MonitorOnADesktop, Passes) {
   if (missing.empty() && c.tray && testing_support::FindOnPath("trayer").empty())
     missing = "trayer (Debian package trayer)";
   if (!missing.empty()) GTEST_SKIP() << missing << " is missing: " << c.test << " is not checked";
-  testing_support::RunResult run = testing_support::RunInDesktop(
-      WATCHPOST_DESKTOP_TESTS, std::string("MonitorDesktop.") + c.test, c.parts);
+  testing_support::RunResult run =
+      testing_support::RunInDesktop(WATCHPOST_DESKTOP_TESTS, std::string("MonitorDesktop.") + c.test, c.parts);
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("[  PASSED  ] 1 test."), std::string::npos) << run.out << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, MonitorOnADesktop,
-    ::testing::Values(
-        DesktopCase{"AStatusNotifierHostGetsTheMenuAndItsEntriesRunTheirHandlers", {true, false}, false},
-        DesktopCase{"AnXEmbedTrayOpensTheMenuOnARightClick", {false, false}, true},
-        DesktopCase{"CustomizeBringsTheEditorUpRestoredInFrontAndFocused", {false, true}, false},
-        DesktopCase{"WithoutATrayTheMonitorSaysSoOnceRunsOnAndDocksWhenOneAppears", {false, false}, true}),
+    ::testing::Values(DesktopCase{"AStatusNotifierHostGetsTheMenuAndItsEntriesRunTheirHandlers", {true, false}, false},
+                      DesktopCase{"AnXEmbedTrayOpensTheMenuOnARightClick", {false, false}, true},
+                      DesktopCase{"CustomizeBringsTheEditorUpRestoredInFrontAndFocused", {false, true}, false},
+                      DesktopCase{
+                          "WithoutATrayTheMonitorSaysSoOnceRunsOnAndDocksWhenOneAppears", {false, false}, true}),
     [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.test); });
 
 }  // namespace
