@@ -1,6 +1,7 @@
 // tunedeck: the per-game configuration editor.
 #include "config_store/install_folder.h"
 #include "editor/editor_start.h"
+#include "editor/editor_switches.h"
 #include "platform/file_system.h"
 #include "platform/program_files.h"
 #include "platform/qt_start.h"
@@ -13,14 +14,18 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  // The editor is of no use without its window, and would pause the monitor for nothing.
-  if (!platform::RequireDisplay("tunedeck")) return 1;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The editor is of no use without its window, and would pause the monitor for
+  // nothing. The kill switch and the usage box need no person at a window: they
+  // run headless, as the monitor does.
+  const bool needsWindow =
+      editor::ParseEditorSwitches(platform::Join(args, " ")).outcome == editor::EditorSwitches::Outcome::Run;
+  if (needsWindow && !platform::RequireDisplay("tunedeck")) return 1;
   platform::PrepareQtPlatform();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Heliryx 360 Customizer"));
   // The About box and the splash closing must not end the program; the main window's unload does.
   app.setQuitOnLastWindowClosed(false);
-  std::vector<std::string> args(argv + 1, argv + argc);
   const std::string folder = platform::ProgramFolder();
   // What writes cut short by a kill or a power cut left in the folders the editor writes.
   platform::RemoveStaleTemporaries(folder);

@@ -287,4 +287,19 @@ TEST(SharedFolder, WithoutADisplayTheEditorAndTheUpdaterSaySoAndTheOthersRun) {
   EXPECT_NE(emulator.err.find("[message box] Joystick Input Error"), std::string::npos) << emulator.err;
   EXPECT_EQ(RunProgram(shared.Program("watchpost"), {"-k"}, env).exitCode, 0);
   EXPECT_EQ(monitor.Wait(), 0);
+
+  // The editor's switches that need no window work without a display: the
+  // usage box goes to standard error, and the kill switch ends the monitor.
+  RunResult usage = RunProgram(shared.Program("tunedeck"), {"-?"}, env);
+  EXPECT_EQ(usage.exitCode, 1);
+  EXPECT_NE(usage.err.find("Command line Options:"), std::string::npos) << usage.err;
+  EXPECT_EQ(usage.err.find("needs a display"), std::string::npos) << usage.err;
+  ChildProcess again(shared.Program("watchpost"), {"-d"}, env);
+  ASSERT_TRUE(WaitUntil([&] {
+    return shared.Mode() == "ACTIVE" && again.Stdout().find("items to the watch list.") != std::string::npos;
+  })) << again.Stderr();
+  RunResult kill = RunProgram(shared.Program("tunedeck"), {"-k"}, env);
+  EXPECT_EQ(kill.exitCode, 0) << kill.err;
+  EXPECT_EQ(again.Wait(), 0);
+  EXPECT_EQ(shared.Mode(), "");
 }
