@@ -87,7 +87,30 @@ TempInstall::TempInstall(const std::vector<std::string>& programs, bool withShip
       fs::path from = fs::path(HELIRYX_SOURCE_DIR) / "install" / sub;
       if (fs::exists(from)) fs::copy(from, fs::path(folder_.Path()) / sub, fs::copy_options::recursive);
     }
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folder_.Path()) / "scg"))
+      WriteFile(entry.path(), ExecutablesOfThisRun(ReadFile(entry.path())));
   }
+}
+
+std::string ExecutablesOfThisRun(const std::string& scgText) {
+  const std::string key = "\nEXECUTABLE=";
+  size_t start = scgText.find(key);
+  if (start == std::string::npos) return scgText;
+  start += key.size();
+  const size_t end = scgText.find_first_of("\r\n", start);
+  std::string names;
+  // Each quoted name becomes its stem's name of this run; commas and blanks stay.
+  for (size_t at = start; at < end;) {
+    const size_t open = scgText.find('"', at), close = open < end ? scgText.find('"', open + 1) : std::string::npos;
+    if (close >= end) {
+      names += scgText.substr(at, end - at);
+      break;
+    }
+    const std::string name = scgText.substr(open + 1, close - open - 1);
+    names += scgText.substr(at, open - at) + '"' + GameExeName(fs::path(name).stem().string()) + '"';
+    at = close + 1;
+  }
+  return scgText.substr(0, start) + names + scgText.substr(end);
 }
 
 std::map<std::string, std::string> TempInstall::Environment() const {

@@ -46,7 +46,9 @@ bool AgeFile(const std::string& path);
 void MakeFolders(const std::string& path);
 
 // An installation folder: the named programs of the build copied in, the
-// shipped content optionally copied too, and a registry store of its own.
+// shipped content optionally copied too, and a registry store of its own. The
+// shipped configurations then name executables of this run (GameExeName), so a
+// monitor of the test is steered by no game running elsewhere on the machine.
 class TempInstall {
  public:
   explicit TempInstall(const std::vector<std::string>& programs, bool withShippedContent = false);
@@ -106,6 +108,9 @@ std::vector<int> ProcessesOf(const std::string& path);
 // run twice at once, must not pass for this run's game. A configuration names
 // it as returned; the file on disk may take it in any case.
 std::string GameExeName(const std::string& stem);
+// A configuration's text with each executable its EXECUTABLE line names in
+// quotes renamed by GameExeName, the rest of the text as it was.
+std::string ExecutablesOfThisRun(const std::string& scgText);
 
 // Polls `condition` until it holds or timeoutMs passes. The default deadline is
 // far beyond what a quiet machine needs: it only ends a wait that failed, and a

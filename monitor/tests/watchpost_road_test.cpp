@@ -42,11 +42,17 @@ TEST(WatchpostRoad, AGameIsAppliedWatchedAndLeftAndTheMailboxSteersTheMonitor) {
   std::filesystem::copy_file("/bin/sleep", gameFolder + "/" + exe);
   const std::string ryxLog = install / "ryxcontrol.log";
   const std::string ini = install / "watchpost.ini";
+  // A shipped game running elsewhere on the machine (a player's, another
+  // suite's) is none of this run's: it must not steer the monitor.
+  TempFolder elsewhere;
+  std::filesystem::copy_file("/bin/sleep", elsewhere / "quake3.exe");
+  ChildProcess strangerGame(elsewhere / "quake3.exe", {"600"});
 
   ChildProcess monitor(install / "watchpost", {"-d", "-r", "1"}, install.Environment());
   ASSERT_TRUE(WaitUntil([&] { return monitor.Stdout().find("items to the watch list.") != std::string::npos; }))
       << monitor.Stdout() << monitor.Stderr();
   EXPECT_NE(monitor.Stdout().find("road.scg - " + configured + "\n"), std::string::npos);
+  EXPECT_EQ(monitor.Stdout().find(" - quake3.exe\n"), std::string::npos) << monitor.Stdout();
   EXPECT_FALSE(platform::FileExists(ryxLog));  // nothing runs while no game does
 
   // The game starts: its configuration reaches the driver, one run after the other.
