@@ -21,9 +21,11 @@ using namespace testing_support;
 
 namespace {
 
-const char* kGameScg =
+// An executable of this run only: no process elsewhere on the machine passes for it.
+const std::string kGameScg =
     "[VERSION]\r\nVERSION=6.1\r\n\r\n[IDENTIFICATION]\r\nAPPLICATION_NAME=\"Test Game\"\r\n\r\n"
-    "[CONFIGURATION]\r\nHIDE_FILE=FALSE\r\nEXECUTABLE=\"game.exe\"\r\n";
+    "[CONFIGURATION]\r\nHIDE_FILE=FALSE\r\nEXECUTABLE=\"" +
+    GameExeName("game") + "\"\r\n";
 // A 6.0 file, which the editor's scan would rewrite.
 const char* kOldScg =
     "[VERSION]\r\nVERSION=6.0\r\nAPPLICATION_NUMBER=5.0\r\nFILE_REVISION_NUMBER=2\r\n"

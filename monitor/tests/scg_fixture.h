@@ -2,6 +2,8 @@
 // value unless the test says otherwise, for tests that activate it.
 #pragma once
 
+#include "testing/test_support.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +11,13 @@
 #include <vector>
 
 namespace monitor_test {
+
+// The executable the configuration names unless a test names another: one of
+// this run's, so that no process elsewhere on the machine passes for the game.
+inline const std::string& FixtureGameExe() {
+  static const std::string name = testing_support::GameExeName("game");
+  return name;
+}
 
 inline std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> ScgDefaults() {
   std::vector<std::pair<std::string, std::string>> tuning = {
@@ -50,7 +59,7 @@ inline std::vector<std::pair<std::string, std::vector<std::pair<std::string, std
        {{"APPLICATION_NAME", "\"Test Game\""}, {"LEVEL", "INTERMEDIATE"}, {"ORIENTATION", "VERTICAL"}}},
       {"CONFIGURATION",
        {{"HIDE_FILE", "FALSE"},
-        {"EXECUTABLE", "\"game.exe\""},
+        {"EXECUTABLE", "\"" + FixtureGameExe() + "\""},
         {"COPY_FILES", "FALSE"},
         {"COMMAND_LINE", "\"\""},
         {"CUSTOM", "FALSE"},

@@ -20,9 +20,12 @@ using platform::FileExists;
 
 namespace {
 
-const char* kGameScg =
+// Executables of this run only: no process elsewhere on the machine passes for them.
+const std::string kGameExe = GameExeName("game"), kGame2Exe = GameExeName("game2");
+const std::string kGameScg =
     "[VERSION]\r\nVERSION=6.1\r\n\r\n[IDENTIFICATION]\r\nAPPLICATION_NAME=\"Test Game\"\r\n\r\n"
-    "[CONFIGURATION]\r\nHIDE_FILE=FALSE\r\nEXECUTABLE=\"game.exe\", \"game2.exe\"\r\n";
+    "[CONFIGURATION]\r\nHIDE_FILE=FALSE\r\nEXECUTABLE=\"" +
+    kGameExe + "\", \"" + kGame2Exe + "\"\r\n";
 
 class WatchpostStartup : public ::testing::Test {
  protected:
@@ -41,9 +44,9 @@ TEST_F(WatchpostStartup, DebugRunBuildsTheWatchListAndOpensTheMailbox) {
   ChildProcess monitor(Watchpost(), {"-d", "-r", "1"}, install_.Environment());
   ASSERT_TRUE(WaitUntil([&] { return monitor.Stdout().find("items to the watch list.\n\n") != std::string::npos; }))
       << monitor.Stdout() << monitor.Stderr();
-  EXPECT_EQ(monitor.Stdout(),
-            "Building watch list...\n--------\ngame.scg - game.exe\ngame.scg - game2.exe\n--------\n"
-            "Successfully added 2 items to the watch list.\n\n");
+  EXPECT_EQ(monitor.Stdout(), "Building watch list...\n--------\ngame.scg - " + kGameExe + "\ngame.scg - " + kGame2Exe +
+                                  "\n--------\n"
+                                  "Successfully added 2 items to the watch list.\n\n");
   EXPECT_EQ(Ini(), "[VERSION]\r\nVERSION=5.1\r\n[APPLICATION]\r\nMODE=ACTIVE\r\n");
   ScopedEnv configHome("XDG_CONFIG_HOME", install_.ConfigHome());
   auto version = platform::Registry::Query(platform::RegistryRoot::LocalMachine, config_store::kKelvaneKey, "Version");
