@@ -12,6 +12,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <pwd.h>
 #include <signal.h>
@@ -269,26 +270,95 @@ bool WriteFileAtomic(const std::string& linkOrPath, const std::string& bytes) {
   return TryWriteFileAtomic(linkOrPath, bytes) == 0;
 }
 
-bool CopyFileAtomic(const std::string& from, const std::string& to, unsigned mode) {
+// Copies the open file `in` into `out` from where each stands.
+static bool CopyAll(int in, int out) {
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!WriteAll(out, std::string_view(buffer, static_cast<size_t>(n)))) return false;
+  }
+}
+
+// Opens `from` for a copy: a regular file, else -1 with errno set.
+static int OpenCopySource(const std::string& from) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (in < 0) return false;
+  if (in < 0) return -1;
   struct stat st {};
-  bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
-  bool ok = regular && 0 == ReplaceAtomic(
-                                to,
-                                [in](int out) {
-                                  char buffer[65536];
-                                  for (;;) {
-                                    ssize_t n = ::read(in, buffer, sizeof buffer);
-                                    if (n < 0 && errno == EINTR) continue;
-                                    if (n < 0) return false;
-                                    if (n == 0) return true;
-                                    if (!WriteAll(out, std::string_view(buffer, static_cast<size_t>(n)))) return false;
-                                  }
-                                },
-                                static_cast<int>(mode & 07777));
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EIO;
+    return -1;
+  }
+  return in;
+}
+
+int TryCopyFileAtomic(const std::string& from, const std::string& to, unsigned mode) {
+  errno = 0;
+  int in = OpenCopySource(from);
+  if (in < 0) return LastError();
+  int error = ReplaceAtomic(
+      to, [in](int out) { return CopyAll(in, out); }, static_cast<int>(mode & 07777));
   ::close(in);
-  return ok;
+  return error;
+}
+
+bool CopyFileAtomic(const std::string& from, const std::string& to, unsigned mode) {
+  return TryCopyFileAtomic(from, to, mode) == 0;
+}
+
+// A file system that cannot do what renameat2 was asked.
+static bool Refused(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+int ExchangeWithCopy(const std::string& from, const std::string& linkOrTo, unsigned mode, std::string& previous) {
+  previous.clear();
+  const std::string path = WriteTarget(linkOrTo);
+  auto [folder, name] = SplitPath(path);
+  // A folder in the file's place stays, as a rename over it would fail.
+  if (struct stat st{}; ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return EISDIR;
+  if (int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) SweepFolder(fd, name, false);
+  errno = 0;
+  int in = OpenCopySource(from);
+  if (in < 0) return LastError();
+  std::string temp = TemporaryPath(folder, name);
+  int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (out < 0) {
+    int error = LastError();
+    ::close(in);
+    return error;
+  }
+  bool ok = CopyAll(in, out) && ::fchmod(out, static_cast<mode_t>(mode & 07777)) == 0 && ::fsync(out) == 0;
+  int error = ok ? 0 : LastError();
+  if (::close(out) != 0 && ok) error = LastError();
+  ::close(in);
+  // A writer may put a file in place or take it away between the tries: a few rounds settle it.
+  for (int round = 0; error == 0 && round < 3; ++round) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+      previous = temp;
+      return 0;
+    }
+    if (errno != ENOENT) {
+      error = Refused(errno) ? kExchangeRefused : LastError();
+      break;
+    }
+    // Nothing lies there: the copy goes in place, unless something arrived meanwhile.
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EEXIST) error = Refused(errno) ? kExchangeRefused : LastError();
+  }
+  if (error == 0) error = EBUSY;
+  ::unlink(temp.c_str());
+  return error;
+}
+
+int MoveNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (!Refused(errno)) return LastError();
+  // Without the flag: a hard link is made only where no name is.
+  if (::link(from.c_str(), to.c_str()) != 0) return LastError();
+  ::unlink(from.c_str());
+  return 0;
 }
 
 bool OverwriteFile(const std::string& path, const std::string& bytes) {
@@ -335,6 +405,12 @@ bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool RemoveEmptyFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
 
+bool RemoveFolderTree(const std::string& path) {
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  return !EntryExists(path);
+}
+
 bool CreateFolder(const std::string& path) {
   int error = MakeFolder(path);
   return error == 0 || (error == EEXIST && FolderExists(path));
@@ -357,6 +433,12 @@ bool EntryExists(const std::string& path) {
 bool IsLink(const std::string& path) {
   struct stat st {};
   return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool IsDanglingLink(const std::string& path) {
+  struct stat st {};
+  if (!IsLink(path) || ::stat(path.c_str(), &st) == 0) return false;
+  return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
 }
 
 std::string ReadLink(const std::string& path) {

@@ -39,6 +39,21 @@ int TryWriteFileAtomic(const std::string& path, const std::string& bytes);
 // The same for a copy of the file `from`, streamed (never held in memory
 // whole); the copy gets `mode` whatever the target's mode was.
 bool CopyFileAtomic(const std::string& from, const std::string& to, unsigned mode);
+// The same, 0 or the errno value of the step that failed.
+int TryCopyFileAtomic(const std::string& from, const std::string& to, unsigned mode);
+
+// Puts a copy of `from` (with `mode`) where `to` lies and takes out what lay
+// there, in one step: whatever a writer put there up to that instant comes out
+// whole, left beside it under a hidden temporary name (`previous`) for the
+// caller to look at and keep or remove; `previous` is empty when nothing lay
+// there. A link is written through as CopyFileAtomic does (one that leads
+// nowhere is taken out itself). 0, else kExchangeRefused where the file system
+// cannot exchange two names (nothing changed; replace the way CopyFileAtomic
+// does), else the errno value of the step that failed (nothing changed).
+inline constexpr int kExchangeRefused = -1;
+int ExchangeWithCopy(const std::string& from, const std::string& to, unsigned mode, std::string& previous);
+// Renames `from` to `to` unless `to` exists (EEXIST then); 0 or the errno value.
+int MoveNoReplace(const std::string& from, const std::string& to);
 
 // Removes the hidden temporaries that atomic replacements leave beside their
 // targets when the writer dies half-way (a kill, a power cut): those whose
@@ -92,6 +107,9 @@ bool MayReplaceFile(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Only a folder that is empty; false for anything else.
 bool RemoveEmptyFolder(const std::string& path);
+// The folder and everything below it (links are removed, not followed); true
+// when nothing of it is left.
+bool RemoveFolderTree(const std::string& path);
 bool CreateFolder(const std::string& path);  // one level; true if it exists afterwards
 int MakeFolder(const std::string& path);     // one level, mode 0755; 0 or the errno value
 // Every missing level of the path, as MakeFolder makes them; true if the folder
@@ -102,6 +120,9 @@ bool CreateFolderPath(const std::string& path);
 // link does), and whether it is a link.
 bool EntryExists(const std::string& path);
 bool IsLink(const std::string& path);
+// A link that leads to nothing (its target, or a folder on the way, is missing,
+// or links loop).
+bool IsDanglingLink(const std::string& path);
 
 // The target a symbolic link names, as it is written; empty when the path is
 // no link or cannot be read.

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -113,7 +115,9 @@ bool HttpTransfer::Start(const std::string& url, const std::string& targetPath) 
   }
   if (!targetPath.empty()) {
     file_ = std::make_unique<QSaveFile>(QString::fromStdString(targetPath));
-    if (!file_->open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write the disk refuses fails at once, where a buffered one
+    // failed only as the file closed, and the file was committed cut short.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
       std::string why = file_->errorString().toStdString();
       QTimer::singleShot(
           0, this, [this, targetPath, why] { Fail(kTransferWriteError, "Cannot create " + targetPath + ": " + why); });
@@ -283,9 +287,11 @@ bool HttpTransfer::ReadChunked() {
 }
 
 bool HttpTransfer::Write(const char* data, qint64 size) {
+  errno = 0;
   if (file_ && file_->write(data, size) != size) {
-    Fail(kTransferWriteError,
-         "Cannot write " + file_->fileName().toStdString() + ": " + file_->errorString().toStdString());
+    // The system's reason (a full disk) where the file's own text has none.
+    std::string why = errno != 0 ? std::strerror(errno) : file_->errorString().toStdString();
+    Fail(kTransferWriteError, "Cannot write " + file_->fileName().toStdString() + ": " + why);
     return false;
   }
   bodyBytes_ += size;
