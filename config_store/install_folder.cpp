@@ -17,6 +17,7 @@ std::string EmulatorIniPath(const std::string& programFolder) { return InFolder(
 std::string ActiveRyxPath(const std::string& programFolder) { return InFolder(programFolder, "active.ryx"); }
 std::string UpdateListPath(const std::string& programFolder) { return InFolder(programFolder, kUpdateListName); }
 std::string ShippedRecordPath(const std::string& programFolder) { return InFolder(programFolder, ".shipped"); }
+std::string UnannouncedCopiesPath(const std::string& programFolder) { return InFolder(programFolder, ".yours"); }
 
 static std::string SubFolder(const std::string& programFolder, std::string_view name) {
   return InFolder(programFolder, name) + "/";

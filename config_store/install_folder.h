@@ -34,6 +34,9 @@ std::string ActiveRyxPath(const std::string& programFolder);
 std::string UpdateListPath(const std::string& programFolder);
 // .shipped: the SHA-256 of each file we put in the folder (see shipped_record.h).
 std::string ShippedRecordPath(const std::string& programFolder);
+// .yours: the copies of the player's changed files the updater kept and has
+// not yet named to the player (see updater/kept_copies.h).
+std::string UnannouncedCopiesPath(const std::string& programFolder);
 
 // The folders, each with a trailing "/": the configurations, the files the
 // game-exit copies take from, the sensitivity curves, the exported command files.

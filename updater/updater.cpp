@@ -146,6 +146,8 @@ void Updater::EndProgram(int exitCode) {
 
 void Updater::Form_Load() {
   queues_ = {};
+  // What a run that was killed or lost its power fetched is of no use to this one.
+  if (!settings_.tempFolder.empty()) platform::RemoveFolderTree(DownloadFolder());
   platform::FileVersionInfo v = platform::OwnVersion();
   view_.lblVersion =
       "v " + std::to_string(v.major) + "." + std::to_string(v.minor) + ".0." + std::to_string(v.revision);
@@ -262,6 +264,8 @@ void Updater::cmdCheck_Click() {
         SetStage(90);
       else
         SetStage(30);
+      // Nothing will be installed: copies an earlier run kept are named now.
+      if (currentStage_ != 30) AnnounceKeptCopies();
       break;
     case 30:
       SetStage(40);
@@ -437,7 +441,7 @@ void Updater::CheckForUpdates() {
     return;
   }
   ListReadingPace pace(*this, UpdateCancelled);
-  UpdateListReader reader(queues_, InstalledVersions, &pace, {WithSlash(settings_.tempFolder), installPath_});
+  UpdateListReader reader(queues_, InstalledVersions, &pace, {DownloadFolder(), installPath_});
   std::optional<UpdateError> error = reader.ReadAll(*text);
   if (UpdateCancelled || Ended()) return;
   if (!reader.Skipped.empty()) Report(SkippedNamesText(reader.Skipped));
@@ -475,20 +479,31 @@ void Updater::InstallUpdates() {
   view_.cmdCheckEnabled = false;
   Changed();
 
-  kept_.clear();
   for (FileKind kind : kInstallOrder)
     if (!InstallQueued(kind)) break;
   // Installed or not, nothing of the run's downloads is used again.
   RemoveDownloads();
-  if (std::string text = KeptCopiesText(kept_); !text.empty() && !Ended())
+  AnnounceKeptCopies();
+}
+
+// Names every copy kept and not yet named, this run's and those of a run cut
+// short, in one box; then they are named.
+void Updater::AnnounceKeptCopies() {
+  if (Ended() || installPath_.empty()) return;
+  UnannouncedCopies record = UnannouncedCopies::Read(installPath_);
+  if (std::string text = KeptCopiesText(record.Present()); !text.empty())
     platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Information, kAppTitle);
+  record.Clear();
 }
 
 // Copies the files of one kind from the temporary folder into the
-// installation, each replacing its target at once; stops at the first file that
-// did not arrive whole in this run. A configuration, game file or curve the
-// player changed since we put it there is kept beside it first, and every one
-// installed is recorded in the folder's record of what we put there.
+// installation; stops at the first file that did not arrive whole in this run
+// or cannot be placed. Every one installed is recorded in the folder's record
+// of what we put there. A configuration, game file or curve the player changed
+// is kept beside it, and the copy recorded as one to name, before it is
+// replaced; and the replacement takes out whatever lies there at that instant
+// (a save since the check included) to keep it too, unless it holds the bytes
+// judged unedited.
 bool Updater::InstallQueued(FileKind kind) {
   const bool programs = kind == FileKind::Program;
   config_store::ShippedRecord shipped = config_store::ShippedRecord::Read(installPath_);
@@ -502,39 +517,86 @@ bool Updater::InstallQueued(FileKind kind) {
     }
     std::string target =
         platform::ResolveNoCase(file.installFolder, file.installPath.substr(file.installFolder.size() + 1));
-    bool executable = programs && IsProgramName(file.name);
-    const std::string relative = target.substr(installPath_.size());
-    std::optional<std::string> sum;
-    if (!programs) {
-      if (!(sum = platform::FileSha256(source))) {
-        ReportError("Cannot install " + target, kPathNotFound.number);
-        return false;
-      }
-      KeepResult keep = KeepChangedFile(target, shipped.Sum(relative), *sum);
-      if (!keep.ok) {
-        ReportError("Cannot keep your changed " + target + " as " + keep.copy + "; it was not replaced",
-                    kPathNotFound.number);
-        return false;
-      }
-      if (!keep.copy.empty()) kept_.push_back({relative, keep.copy});
-    }
-    if (!platform::CreateFolderPath(platform::FolderPart(target)) ||
-        !platform::CopyFileAtomic(source, target, executable ? 0755u : 0644u)) {
+    if (!platform::CreateFolderPath(platform::FolderPart(target))) {
       ReportError("Cannot install " + target, kPathNotFound.number);
       return false;
     }
-    if (!programs) {
-      shipped.Set(relative, *sum);
-      if (int error = shipped.Write()) {
-        ReportError(platform::CannotWriteText(config_store::ShippedRecordPath(installPath_), error),
+    if (programs) {
+      emit replacing(target);
+      if (int error = platform::TryCopyFileAtomic(source, target, IsProgramName(file.name) ? 0755u : 0644u)) {
+        ReportError(platform::CannotWriteText(target, error), kPathNotFound.number);
+        return false;
+      }
+      // The version of the entry queued: a list may name the tool again with another.
+      if (file.name == "ryxcontrol.exe")
+        config_store::WriteIni(config_store::MonitorIniPath(installPath_), "Version", "RyxControl",
+                               FormatVersionRecord(std::strtod(file.version.c_str(), nullptr)));
+      continue;
+    }
+    if (!InstallKeeping(source, target, shipped)) return false;
+  }
+  return true;
+}
+
+// Installs one configuration, game file or curve (see InstallQueued).
+bool Updater::InstallKeeping(const std::string& source, const std::string& target,
+                             config_store::ShippedRecord& shipped) {
+  const std::string relative = target.substr(installPath_.size());
+  std::optional<std::string> sum = platform::FileSha256(source);
+  if (!sum) {
+    ReportError("Cannot install " + target, kPathNotFound.number);
+    return false;
+  }
+  const std::string recorded = shipped.Sum(relative);
+  UnannouncedCopies unannounced = UnannouncedCopies::Read(installPath_);
+  KeepResult keep = KeepChangedFile(target, recorded, *sum);
+  if (!keep.ok) {
+    ReportError("Cannot keep your changed " + target + " as " + keep.copy + "; it was not replaced",
+                kPathNotFound.number);
+    return false;
+  }
+  // A file that stays needs no copy: one made for it now goes, unsaid.
+  const bool recordedBefore = unannounced.Holds(keep.copy);
+  auto withdraw = [&] {
+    if (keep.made) platform::RemoveFile(keep.copy);
+    if (!recordedBefore) unannounced.Remove(keep.copy);
+  };
+  if (!keep.copy.empty())
+    if (int error = unannounced.Add(keep.copy)) {
+      withdraw();
+      ReportError(platform::CannotWriteText(config_store::UnannouncedCopiesPath(installPath_), error) + "; " + target +
+                      " was not replaced",
+                  kPathNotFound.number);
+      return false;
+    }
+
+  emit replacing(target);
+  std::string previous;
+  int error = platform::ExchangeWithCopy(source, target, 0644, previous);
+  if (error == platform::kExchangeRefused) error = platform::TryCopyFileAtomic(source, target, 0644);
+  if (error) {
+    withdraw();
+    ReportError(platform::CannotWriteText(target, error), kPathNotFound.number);
+    return false;
+  }
+  if (!previous.empty()) {
+    KeepResult late = KeepOutgoingFile(previous, target, {recorded, *sum, keep.keptSum});
+    if (!late.ok) {
+      ReportError("Cannot keep your changed " + target + "; it lies in " + previous, kPathNotFound.number);
+      return false;
+    }
+    if (!late.copy.empty())
+      if (int error = unannounced.Add(late.copy)) {
+        ReportError(platform::CannotWriteText(config_store::UnannouncedCopiesPath(installPath_), error) +
+                        "; your changed " + relative + " is kept as " + late.copy,
                     kPathNotFound.number);
         return false;
       }
-    }
-    // The version of the entry queued: a list may name the tool again with another.
-    if (programs && file.name == "ryxcontrol.exe")
-      config_store::WriteIni(config_store::MonitorIniPath(installPath_), "Version", "RyxControl",
-                             FormatVersionRecord(std::strtod(file.version.c_str(), nullptr)));
+  }
+  shipped.Set(relative, *sum);
+  if (int error = shipped.Write()) {
+    ReportError(platform::CannotWriteText(config_store::ShippedRecordPath(installPath_), error), kPathNotFound.number);
+    return false;
   }
   return true;
 }
@@ -542,16 +604,11 @@ bool Updater::InstallQueued(FileKind kind) {
 // The private folder is often memory-backed: the run's downloads leave it once
 // they are installed, or with the run's end, so that none holds memory until logout.
 void Updater::RemoveDownloads() {
-  const std::string temp = WithSlash(settings_.tempFolder);
-  if (temp.empty()) return;
-  for (const auto& [key, file] : queues_.Files.Items()) {
-    if (!arrived_.erase(key)) continue;
-    platform::RemoveFile(file.tempPath);
-    // The folders it was fetched into go too once empty (remove refuses any other).
-    for (std::string folder = platform::FolderPart(file.tempPath); folder.size() > temp.size();
-         folder = platform::FolderPart(folder))
-      if (!platform::RemoveEmptyFolder(folder)) break;
-  }
+  if (settings_.tempFolder.empty()) return;
+  platform::RemoveFolderTree(DownloadFolder());
+  arrived_.clear();
 }
+
+std::string Updater::DownloadFolder() const { return WithSlash(settings_.tempFolder) + "downloads/"; }
 
 }  // namespace updater

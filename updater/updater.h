@@ -4,6 +4,7 @@
 // forwards its clicks; tests drive this class directly.
 #pragma once
 
+#include "config_store/shipped_record.h"
 #include "platform/http_transfer.h"
 #include "platform/program_end.h"
 #include "updater/kept_copies.h"
@@ -46,7 +47,8 @@ class HostLookup : public ConnectionCheck {
 };
 
 struct UpdaterSettings {
-  // The folder the downloads go to (the relaunched copy's private folder).
+  // The relaunched copy's private folder: the downloads go to its tree
+  // "downloads", which is the updater's alone and emptied at each start.
   std::string tempFolder;
   // How long the end waits for a monitor told to quit to empty the mailbox.
   int killWaitMs = 5000;
@@ -116,6 +118,9 @@ class Updater : public QObject {
  signals:
   // The view changed (the window copies it onto its controls).
   void changed();
+  // A file of the installation is about to be replaced (its full path); what
+  // lies there was checked.
+  void replacing(const std::string& target);
 
  private:
   void Changed();
@@ -127,7 +132,10 @@ class Updater : public QObject {
   // its result is kept under `key`.
   void Fetch(const std::string& key, const std::string& address, const std::string& target);
   bool InstallQueued(FileKind kind);
+  bool InstallKeeping(const std::string& source, const std::string& target, config_store::ShippedRecord& shipped);
+  void AnnounceKeptCopies();
   void RemoveDownloads();
+  std::string DownloadFolder() const;
   void EndProgram(int exitCode);
   bool WaitForMode(const std::string& iniFile, const std::function<bool(const std::string&)>& done, int ms);
 
@@ -146,7 +154,6 @@ class Updater : public QObject {
   std::vector<QEventLoop*> waits_;
   std::set<std::string> arrived_;  // the keys of the files that arrived whole in this run
   std::string fetching_;           // the key of the running transfer
-  std::vector<KeptCopy> kept_;     // the player's changed files this installation kept
   bool downloading_ = false;       // the running transfer is a Download (not the test report)
   std::optional<platform::TransferResult> failure_;
   bool runFailed_ = false;

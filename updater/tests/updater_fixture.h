@@ -12,9 +12,13 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace updater;
 using namespace testing_support;
@@ -49,6 +53,43 @@ inline bool Contains(const std::vector<std::string>& lines, const std::string& p
   for (const std::string& line : lines)
     if (line.find(piece) != std::string::npos) return true;
   return false;
+}
+
+// Runs `body` in a forked copy of this process (the update site keeps serving
+// from this one) and returns what it returned; a child that dies returns what
+// it had written by then. `status` is the child's wait status.
+inline std::string InChild(const std::function<std::string()>& body, int& status) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return {};
+  pid_t child = ::fork();
+  if (child < 0) {
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    status = -1;
+    return {};
+  }
+  if (child == 0) {
+    ::close(pipe[0]);
+    std::string out = body();
+    for (size_t done = 0; done < out.size();) {
+      ssize_t n = ::write(pipe[1], out.data() + done, out.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) != 0;)
+    if (n > 0)
+      out.append(buffer, static_cast<size_t>(n));
+    else if (errno != EINTR)
+      break;
+  ::close(pipe[0]);
+  status = 0;
+  ::waitpid(child, &status, 0);
+  return out;
 }
 
 // The machine counts as connected.
