@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,6 +152,52 @@ TEST(FileSystem, AtomicWriteGoesThroughALinkAndKeepsIt) {
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(ReadFile(dir / "real/settings.ini"), "new");
   EXPECT_EQ(ListFiles(dir / "real"), std::vector<std::string>{"settings.ini"});
+}
+
+// What lay in the file's place comes out whole beside it, whatever it was;
+// nothing is left behind when nothing lay there, and a folder stays.
+TEST(FileSystem, AnExchangeTakesOutWhatLayInTheFilesPlace) {
+  auto folder = [](const std::string& f) { testing_support::MakeFolders(f + "/scg"); };
+  auto link = [](const std::string& f, const char* to) { ::symlink(to, (f + "/scg/a.scg").c_str()); };
+  struct Case {
+    std::string name;
+    std::function<void(const std::string& folder)> lay;  // what lies at <folder>/scg/a.scg
+    int error;
+    std::string out;      // the bytes taken out; "" for nothing, "->" for a link to nothing
+    std::string landsIn;  // where the new bytes land, below the folder; "" for nowhere
+  } cases[] = {
+      {"a file", [](const std::string& f) { WriteFile(f + "/scg/a.scg", "mine"); }, 0, "mine", "scg/a.scg"},
+      {"nothing", folder, 0, "", "scg/a.scg"},
+      {"a link to a file",
+       [&](const std::string& f) {
+         WriteFile(f + "/own/a.scg", "mine");
+         folder(f);
+         link(f, "../own/a.scg");
+       },
+       0, "mine", "own/a.scg"},
+      {"a link to nothing",
+       [&](const std::string& f) {
+         folder(f);
+         link(f, "../gone/a.scg");
+       },
+       0, "->", "scg/a.scg"},
+      {"a folder", [](const std::string& f) { testing_support::MakeFolders(f + "/scg/a.scg"); }, EISDIR, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    WriteFile(dir / "new.scg", "shipped");
+    c.lay(dir.Path());
+    std::string previous = "stale";
+    ASSERT_EQ(ExchangeWithCopy(dir / "new.scg", dir / "scg/a.scg", 0644, previous), c.error);
+    if (!c.landsIn.empty()) {
+      EXPECT_EQ(ReadFile(dir / c.landsIn), "shipped");
+    }
+    std::string out = previous.empty() ? "" : IsDanglingLink(previous) ? "->" : ReadFile(previous);
+    EXPECT_EQ(out, c.out);
+    if (!previous.empty()) RemoveFile(previous);
+    EXPECT_EQ(ListEntries(dir / "scg").size(), 1u);
+  }
 }
 
 TEST(FileSystem, ANamedPipeIsRefusedNotWaitedOn) {
