@@ -609,6 +609,6 @@ void Updater::RemoveDownloads() {
   arrived_.clear();
 }
 
-std::string Updater::DownloadFolder() const { return WithSlash(settings_.tempFolder) + "downloads/"; }
+std::string Updater::DownloadFolder() const { return WithSlash(settings_.tempFolder) + "fetchling-downloads/"; }
 
 }  // namespace updater

@@ -48,7 +48,8 @@ class HostLookup : public ConnectionCheck {
 
 struct UpdaterSettings {
   // The relaunched copy's private folder: the downloads go to its tree
-  // "downloads", which is the updater's alone and emptied at each start.
+  // "fetchling-downloads", the updater's alone and emptied at each start (a
+  // name of its own: a copy run by hand elsewhere must not empty another's).
   std::string tempFolder;
   // How long the end waits for a monitor told to quit to empty the mailbox.
   int killWaitMs = 5000;

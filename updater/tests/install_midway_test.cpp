@@ -200,7 +200,7 @@ TEST_F(InstallMidwayTest, AFileThatCannotBeStoredWholeEndsTheRunWithAnError) {
     std::string in;  // the file the message names
   } cases[] = {
       {"the list", When::Check, install / "ryxupdate.nfo"},
-      {"a download", When::Download, temp / "downloads/scg/halflife.scg"},
+      {"a download", When::Download, temp / "fetchling-downloads/scg/halflife.scg"},
       {"the new file after its kept copy", When::Replace, Scg("halflife")},
   };
   for (const Case& c : cases) {

@@ -223,8 +223,8 @@ TEST_F(UpdaterRunTest, CancelDuringTheThirdOfFiveDownloadsInstallsTheFirstTwo) {
   }
   site.Put("/fetchling/ryxupdate.nfo", list);
   // Left by an earlier run: never installed by this one.
-  WriteFile(temp / "scg/c.scg", "stale c");
-  WriteFile(temp / "scg/d.scg", "stale d");
+  WriteFile(temp / "fetchling-downloads/scg/c.scg", "stale c");
+  WriteFile(temp / "fetchling-downloads/scg/d.scg", "stale d");
   auto u = Start();
   u->cmdCheck_Click();
   ASSERT_EQ(u->CurrentStage(), 30);
