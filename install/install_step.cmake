@@ -1,15 +1,37 @@
 # The part of `cmake --install` that depends on the prefix: included by the
-# install script with HELIRYX_SOURCE, HELIRYX_FOLDER_IN_PREFIX,
-# HELIRYX_MENU_PROGRAMS and HELIRYX_REGISTER_APP_PATH set.
+# install script with HELIRYX_SOURCE, HELIRYX_PROGRAM_FILES, HELIRYX_STRIP,
+# HELIRYX_LAY_OUT, HELIRYX_FOLDER_IN_PREFIX, HELIRYX_MENU_PROGRAMS and
+# HELIRYX_REGISTER_APP_PATH set.
 
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 set(folder "${prefix}/${HELIRYX_FOLDER_IN_PREFIX}")
 set(staged "$ENV{DESTDIR}")
 
+# Each program is copied whole under a temporary name and renamed over the
+# installed one, so a killed install leaves the old program or the new one,
+# never a part of either (nor a running program written over); a temporary a
+# killed install left is written over.
+file(MAKE_DIRECTORY "${staged}${folder}")
+foreach(file IN LISTS HELIRYX_PROGRAM_FILES)
+  get_filename_component(name "${file}" NAME)
+  set(path "${folder}/${name}")
+  message(STATUS "Installing: ${staged}${path}")
+  file(REMOVE "${staged}${path}.new")
+  file(COPY_FILE "${file}" "${staged}${path}.new")
+  file(CHMOD "${staged}${path}.new" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
+  if(CMAKE_INSTALL_DO_STRIP AND NOT HELIRYX_STRIP STREQUAL "")
+    execute_process(COMMAND "${HELIRYX_STRIP}" "${staged}${path}.new" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "Could not strip ${staged}${path}.new")
+    endif()
+  endif()
+  file(RENAME "${staged}${path}.new" "${staged}${path}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${path}")
+endforeach()
+
 message(STATUS "Laying out: ${staged}${folder}")
-execute_process(COMMAND "${CMAKE_COMMAND}" "-DSOURCE=${HELIRYX_SOURCE}" "-DDEST=${staged}${folder}"
-                        -P "${HELIRYX_SOURCE}/lay_out.cmake"
-                RESULT_VARIABLE failed)
+execute_process(COMMAND "${HELIRYX_LAY_OUT}" "${HELIRYX_SOURCE}" "${staged}${folder}" RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "Could not lay out the installation folder ${staged}${folder}")
 endif()
