@@ -8,6 +8,7 @@
 #include "config_store/profile_helpers.h"
 #include "monitor/game_exit/exit_step.h"
 #include "monitor/mailbox.h"
+#include "monitor/menu_window.h"
 #include "monitor/monitor_icons.h"
 #include "monitor/startup_dialog.h"
 #include "platform/control_names.h"
@@ -95,18 +96,25 @@ frmMain::frmMain(std::string commandText, std::string programFolder, QWidget* pa
   NameControl(mPopupExit, "mPopupExit");
   IconData.SetMenu(mPopupSys);
   connect(&IconData, &platform::TrayIcon::doubleClicked, this, [this] { mCustomize_Click(); });
+  menuWindow_ = new frmMenu(*mPopupSys, this);
+  connect(&IconData, &platform::TrayIcon::tipChanged, menuWindow_, &frmMenu::SetTip);
   // Without a tray (a desktop with none, or GNOME without its AppIndicator
-  // extension) the monitor has no icon and no menu: the player is told once
-  // that it runs all the same, and how to end it.
+  // extension) the monitor has no icon: its menu shows as a window of its own,
+  // and the player is told once, on standard error and in the log too.
   connect(&IconData, &platform::TrayIcon::trayMissing, this, [this] {
     const std::string line =
-        "No notification area shows the monitor's icon: Watchpost keeps watching games, but its menu cannot be "
-        "opened. The editor starts from its own menu entry; \"watchpost -k\" ends the monitor.";
+        "No notification area shows the monitor's icon: Watchpost keeps watching games, and shows its menu in a "
+        "window of its own. Starting Watchpost again brings the window back; \"watchpost -k\" ends the monitor.";
     Line(line);
     std::fprintf(stderr, "watchpost: %s\n", line.c_str());
+    menuWindow_->SetTrayShown(false);
+    menuWindow_->show();
   });
-  connect(&IconData, &platform::TrayIcon::trayAppeared, this,
-          [this] { Line("A notification area appeared: the monitor's icon is shown there."); });
+  // The window stays as the player left it.
+  connect(&IconData, &platform::TrayIcon::trayAppeared, this, [this] {
+    Line("A notification area appeared: the monitor's icon is shown there.");
+    menuWindow_->SetTrayShown(true);
+  });
 
   // The logic behind the tick, over the real clock, runner, emulator window and processes.
   runs_ = std::make_unique<DriverRuns>(runner_, ProgramFolder, *this);
@@ -206,11 +214,18 @@ void frmMain::Form_Load() {
   const bool firstLoad = !instance_;
   if (firstLoad) instance_ = std::make_unique<platform::SingleInstance>("watchpost", ProgramFolder);
   if (!instance_->Claim(500)) {
+    // A player starting the monitor again wants to see it: the running one
+    // shows its window.
+    instance_->ActivateRunning();
     hide();
     EndBecause("a monitor already runs for this folder");
     EndProgram(0);
     return;
   }
+  if (firstLoad)
+    connect(&instance_->Endpoint(), &platform::LocalEndpoint::message, this, [this](const std::string& message) {
+      if (message == platform::kActivateMessage && !Ended()) ShowMenuWindow();
+    });
   // An emulator running now was started by a monitor that went away without
   // its unload (killed, crashed): no game of ours needs it, so it is closed
   // before it turns the controller into mouse and keys on the desktop.
@@ -341,6 +356,12 @@ void frmMain::EndProgram(int exitCode) {
   tmrMonitor->stop();
   IconData.Remove();
   hide();
+  menuWindow_->hide();
+}
+
+void frmMain::ShowMenuWindow() {
+  menuWindow_->SetTrayShown(IconData.Docked());
+  menuWindow_->ShowInFront();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,8 @@ class QPushButton;
 
 namespace monitor {
 
+class frmMenu;
+
 // The window is what the logic calls back: the log and the tip (MonitorWindow),
 // the tick's steps (PollLoop::Window) and the commands (DriverRuns::Window).
 // Its controls, menu entries, timer and icon are named
@@ -125,6 +127,8 @@ class frmMain : public QWidget, public MonitorWindow, public PollLoop::Window, p
   void StartCustomizer();
   void StartUpdater();
   void LogSuspended();
+  // The menu's own window, restored, in front and focused.
+  void ShowMenuWindow();
 
   const std::string ProgramFolder;
   MonitorState state_;
@@ -143,6 +147,8 @@ class frmMain : public QWidget, public MonitorWindow, public PollLoop::Window, p
   QAction* mnuStartup;
   QAction* mPopupSuspend;
   QAction* mPopupExit;
+  // The menu as a window, for a desktop whose tray does not show the icon.
+  frmMenu* menuWindow_;
 
   std::string commandText_;
   std::unique_ptr<platform::SingleInstance> instance_;

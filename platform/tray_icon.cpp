@@ -38,6 +38,7 @@ void TrayIcon::Add(const QIcon& icon, const std::string& tip) {
   if (added_) return;
   added_ = true;
   tip_ = CutTip(tip);
+  emit tipChanged(tip_);
   // Created even when no tray is there yet (a program started at login before
   // the panel): Qt docks a visible icon once a tray appears.
   if (Headless()) return;
@@ -60,6 +61,7 @@ void TrayIcon::Add(const QIcon& icon, const std::string& tip) {
 void TrayIcon::Modify(const QIcon& icon, const std::string& tip) {
   if (!added_) return;
   tip_ = CutTip(tip);
+  emit tipChanged(tip_);
   if (!tray_) return;
   tray_->setIcon(icon);
   tray_->setToolTip(FromAnsi(tip_));
@@ -68,6 +70,7 @@ void TrayIcon::Modify(const QIcon& icon, const std::string& tip) {
 void TrayIcon::SetTip(const std::string& tip) {
   if (!added_) return;
   tip_ = CutTip(tip);
+  emit tipChanged(tip_);
   if (tray_) tray_->setToolTip(FromAnsi(tip_));
 }
 

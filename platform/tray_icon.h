@@ -57,6 +57,8 @@ class TrayIcon : public QObject {
   void trayMissing();
   // A tray showed the icon after all, once trayMissing was told.
   void trayAppeared();
+  // The tip changed (Add, Modify, SetTip), for a program that shows it elsewhere too.
+  void tipChanged(const std::string& tip);
 
  private:
   void WatchTray();

@@ -90,15 +90,16 @@ void XDesktop::Click(int x, int y, int button) {
   XSync(display_, False);
 }
 
-XDesktop::WindowState XDesktop::TopLevel(const std::string& title) {
-  WindowState best;
-  if (!display_) return best;
+unsigned long XDesktop::Find(const std::string& title, WindowState& best) {
+  best = WindowState{};
+  if (!display_) return 0;
   const ::Window rootWindow = DefaultRootWindow(display_);
   unsigned long activeWindow = 0;
   Card32(display_, rootWindow, "_NET_ACTIVE_WINDOW", XA_WINDOW, activeWindow);
   std::vector<::Window> all;
   Collect(display_, rootWindow, all);
   const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+  ::Window found = 0;
   for (::Window window : all) {
     unsigned long state = 0;
     if (!Card32(display_, window, "WM_STATE", wmState, state)) continue;
@@ -106,6 +107,9 @@ XDesktop::WindowState XDesktop::TopLevel(const std::string& title) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes)) continue;
     if (best.found && attributes.width * attributes.height <= best.width * best.height) continue;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(display_, window, rootWindow, 0, 0, &best.x, &best.y, &child)) continue;
+    found = window;
     best.found = true;
     best.viewable = attributes.map_state == IsViewable;
     best.iconic = state == IconicState;
@@ -113,7 +117,37 @@ XDesktop::WindowState XDesktop::TopLevel(const std::string& title) {
     best.width = attributes.width;
     best.height = attributes.height;
   }
-  return best;
+  return found;
+}
+
+XDesktop::WindowState XDesktop::TopLevel(const std::string& title) {
+  WindowState state;
+  Find(title, state);
+  return state;
+}
+
+bool XDesktop::Close(const std::string& title) {
+  WindowState state;
+  const ::Window window = Find(title, state);
+  if (!window) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // from a pager or task bar, as a player's click
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+  XSync(display_, False);
+  return true;
+}
+
+bool XDesktop::Iconify(const std::string& title) {
+  WindowState state;
+  const ::Window window = Find(title, state);
+  if (!window || !XIconifyWindow(display_, window, DefaultScreen(display_))) return false;
+  XSync(display_, False);
+  return true;
 }
 
 }  // namespace testing_support

@@ -29,14 +29,22 @@ class XDesktop {
     bool viewable = false;  // mapped, and its parents too
     bool iconic = false;    // WM_STATE says IconicState
     bool active = false;    // the window manager's active window (_NET_ACTIVE_WINDOW)
+    int x = 0;              // where the window's inside is on the screen
+    int y = 0;
     int width = 0;
     int height = 0;
   };
   // The largest managed window (one with WM_STATE) titled `title`: a program's
   // splash may bear its main window's title.
   WindowState TopLevel(const std::string& title);
+  // Asks the window manager to close that window, as its close button does
+  // (_NET_CLOSE_WINDOW); false when there is none.
+  bool Close(const std::string& title);
+  // Asks the window manager to minimise that window (XIconifyWindow); false when there is none.
+  bool Iconify(const std::string& title);
 
  private:
+  unsigned long Find(const std::string& title, WindowState& state);
   _XDisplay* display_ = nullptr;
 };
 

@@ -31,8 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DesktopCase{"AStatusNotifierHostGetsTheMenuAndItsEntriesRunTheirHandlers", {true, false}, false},
                       DesktopCase{"AnXEmbedTrayOpensTheMenuOnARightClick", {false, false}, true},
                       DesktopCase{"CustomizeBringsTheEditorUpRestoredInFrontAndFocused", {false, true}, false},
-                      DesktopCase{
-                          "WithoutATrayTheMonitorSaysSoOnceRunsOnAndDocksWhenOneAppears", {false, false}, true}),
+                      DesktopCase{"WithoutATrayTheMonitorSaysSoOnceRunsOnAndDocksWhenOneAppears", {false, false}, true},
+                      DesktopCase{"WithoutATrayTheMenuIsAWindowThatASecondStartBringsBack", {true, true}, false},
+                      DesktopCase{"WithATrayASecondStartShowsTheWindowToo", {false, true}, true}),
     [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.test); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Run inside a desktop of its own (RunInDesktop, from desktop_session_test.cpp):
 // the monitor's window in this process on a real X server, its menu as a
 // StatusNotifier host and an XEmbed tray reach it, the editor that Customize
-// starts, and the word the monitor says when there is no tray at all.
+// starts, and, with no tray at all, the word the monitor says and the menu's
+// own window, which a second start brings up.
 #include "monitor/main_window.h"
 
 #include "config_store/profile_helpers.h"
@@ -14,8 +15,13 @@
 #include "testing/window_helpers.h"
 #include "testing/x_desktop.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
+#include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -173,4 +179,123 @@ TEST_F(MonitorDesktop, WithoutATrayTheMonitorSaysSoOnceRunsOnAndDocksWhenOneAppe
   // Said once.
   const std::string err = monitor.Stderr();
   EXPECT_EQ(err.find(note), err.rfind(note)) << err;
+}
+
+namespace {
+
+const std::string kWindowTitle = "Heliryx 360 Monitor";
+
+// The menu window's entries top to bottom, a switch with its check mark.
+Lines WindowEntries(const monitor::frmMain& w) {
+  QList<QAbstractButton*> controls = Ctl<QWidget>(w, "frmMenu")->findChildren<QAbstractButton*>();
+  std::sort(controls.begin(), controls.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->y() < b->y(); });
+  Lines entries;
+  for (QAbstractButton* c : controls)
+    entries.push_back(c->text().toStdString() +
+                      (qobject_cast<QCheckBox*>(c) ? (c->isChecked() ? " [x]" : " [ ]") : ""));
+  return entries;
+}
+
+// A second start of the program in `install`: it ends as it always has, having
+// asked the running monitor to show its window.
+void StartAgain(const TempInstall& install) {
+  auto env = install.Environment();
+  env["QT_QPA_PLATFORM"] = "xcb";
+  ChildProcess second(install / "watchpost", {}, env);
+  ASSERT_TRUE(SpinUntil([&] { return !second.Running(); })) << second.Stderr();
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(second.Stderr(), "watchpost: Monitor ended: a monitor already runs for this folder\n");
+}
+
+}  // namespace
+
+TEST_F(MonitorDesktop, WithoutATrayTheMenuIsAWindowThatASecondStartBringsBack) {
+  ASSERT_TRUE(WaitUntil([&] { return desktop_.WindowManagerRunning(); })) << "openbox did not start";
+  TempInstall install({"ryxcontrol", "watchpost"});
+  ScopedEnv configHome("XDG_CONFIG_HOME", install.ConfigHome());
+  WriteFile(install / "scg/game.scg", monitor_test::ScgText());
+  auto mode = [&] { return config_store::ReadIni(install / "watchpost.ini", "APPLICATION", "MODE"); };
+  monitor::frmMain w("", install.Folder());
+  w.Form_Load();
+  ASSERT_FALSE(w.Ended());
+  XDesktop::WindowState window;
+  ASSERT_TRUE(SpinUntil(
+      [&] {
+        window = desktop_.TopLevel(kWindowTitle);
+        return window.viewable;
+      },
+      10000))
+      << "found " << window.found;
+  EXPECT_EQ(WindowEntries(w), (Lines{"About...", "Customize...", "*BETA* Enable Mouse * BETA* [ ]", "Web update...",
+                                     "Startup settings...", "Suspend [ ]", "Exit"}));
+
+  // The player's click on Suspend suspends the monitor, and the window says so; another resumes it.
+  auto clickSuspend = [&] {
+    QWidget* box = Ctl<QWidget>(w, "chkPopupSuspend");
+    // On its check mark, at the left end: a check box takes clicks on its mark and caption only.
+    QPoint at = box->mapTo(box->window(), QPoint(box->height() / 2, box->height() / 2));
+    window = desktop_.TopLevel(kWindowTitle);
+    desktop_.Click(window.x + at.x(), window.y + at.y(), 1);
+  };
+  auto tip = [&] { return Ctl<QLabel>(w, "lblTip")->text().toStdString(); };
+  clickSuspend();
+  ASSERT_TRUE(SpinUntil([&] { return mode() == "SUSPEND" && WindowEntries(w).at(5) == "Suspend [x]"; }))
+      << mode() << ", " << WindowEntries(w).at(5);
+  EXPECT_EQ(tip(), "Heliryx 360 Monitor - Suspended");
+  EXPECT_EQ(w.State().CurrentMode, "SUSPEND");
+  clickSuspend();
+  ASSERT_TRUE(SpinUntil([&] { return mode() == "ACTIVE" && WindowEntries(w).at(5) == "Suspend [ ]"; }))
+      << mode() << ", " << WindowEntries(w).at(5);
+  EXPECT_EQ(tip(), "Heliryx 360 Monitor");
+
+  // Closed from the window manager, it goes away and the monitor goes on.
+  ASSERT_TRUE(desktop_.Close(kWindowTitle));
+  ASSERT_TRUE(SpinUntil([&] { return !desktop_.TopLevel(kWindowTitle).viewable; }));
+  EXPECT_FALSE(w.Ended());
+  EXPECT_TRUE(Ctl<QTimer>(w, "tmrMonitor")->isActive());
+  EXPECT_EQ(mode(), "ACTIVE");
+
+  // Starting the monitor again brings it back, in front and focused.
+  StartAgain(install);
+  ASSERT_TRUE(SpinUntil([&] {
+    window = desktop_.TopLevel(kWindowTitle);
+    return window.viewable && !window.iconic && window.active;
+  })) << "viewable "
+      << window.viewable << ", iconic " << window.iconic << ", active " << window.active;
+  // Minimised, it comes back restored.
+  ASSERT_TRUE(desktop_.Iconify(kWindowTitle));
+  ASSERT_TRUE(SpinUntil([&] { return desktop_.TopLevel(kWindowTitle).iconic; }));
+  StartAgain(install);
+  ASSERT_TRUE(SpinUntil([&] {
+    window = desktop_.TopLevel(kWindowTitle);
+    return window.viewable && !window.iconic && window.active;
+  })) << "viewable "
+      << window.viewable << ", iconic " << window.iconic << ", active " << window.active;
+  EXPECT_FALSE(w.Ended());
+  EXPECT_EQ(boxes_, Lines{});
+  w.Form_Unload();
+}
+
+TEST_F(MonitorDesktop, WithATrayASecondStartShowsTheWindowToo) {
+  ASSERT_TRUE(WaitUntil([&] { return desktop_.WindowManagerRunning(); })) << "openbox did not start";
+  ChildProcess tray(FindOnPath("trayer"), {"--edge", "top", "--align", "right", "--widthtype", "request"});
+  ASSERT_TRUE(WaitUntil([&] { return desktop_.TrayPresent(); })) << tray.Stderr();
+  TempInstall install({"ryxcontrol", "watchpost"});
+  ScopedEnv configHome("XDG_CONFIG_HOME", install.ConfigHome());
+  WriteFile(install / "scg/game.scg", monitor_test::ScgText());
+  monitor::frmMain w("", install.Folder());
+  w.Form_Load();
+  ASSERT_TRUE(SpinUntil([&] { return w.Tray().Docked(); }));
+  EXPECT_FALSE(desktop_.TopLevel(kWindowTitle).found);
+
+  StartAgain(install);
+  XDesktop::WindowState window;
+  ASSERT_TRUE(SpinUntil([&] {
+    window = desktop_.TopLevel(kWindowTitle);
+    return window.viewable && !window.iconic && window.active;
+  })) << "viewable "
+      << window.viewable << ", iconic " << window.iconic << ", active " << window.active;
+  EXPECT_EQ(Ctl<QLabel>(w, "lblTrayNote")->text().toStdString().rfind("The monitor's icon is in the tray", 0), 0u);
+  EXPECT_TRUE(w.Tray().Docked());
+  w.Form_Unload();
 }

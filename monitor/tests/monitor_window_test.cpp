@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -416,4 +417,87 @@ TEST_F(MonitorWindow, AHungToolNeitherHoldsTheExitNorStopsTheMonitor) {
       w.Form_Unload();
     }
   }
+}
+
+// The menu as a window (shown where no tray shows the icon, and here by a
+// second start): each control does what its entry does, and the switches and
+// the tip follow the monitor whoever suspends or resumes it.
+TEST_F(MonitorWindow, TheMenuWindowDoesWhatTheMenuDoesAndFollowsTheMonitor) {
+  TempInstall install({"ryxcontrol", "watchpost"});
+  ScopedEnv configHome("XDG_CONFIG_HOME", install.ConfigHome());
+  WriteFile(install / "scg/game.scg", monitor_test::ScgText());
+  for (const char* program : {"tunedeck", "pointerly"}) {
+    WriteFile(install / program, "#!/bin/sh\necho started >> \"$0.started\"\n");
+    ::chmod((install / program).c_str(), 0755);
+  }
+  auto started = [&](const std::string& program) { return platform::FileExists(install / (program + ".started")); };
+  auto mode = [&] { return config_store::ReadIni(install / "watchpost.ini", "APPLICATION", "MODE"); };
+  Lines dialogs;
+  platform::SetModalHandler([&](QDialog& dialog) {
+    dialogs.push_back(dialog.windowTitle().toStdString());
+    return 0;
+  });
+  monitor::frmMain w("-r 1", install.Folder());
+  w.Form_Load();
+  ASSERT_FALSE(w.Ended());
+  QWidget* window = Ctl<QWidget>(w, "frmMenu");
+  EXPECT_FALSE(window->isVisible());
+  ChildProcess second(install / "watchpost", {}, install.Environment());
+  ASSERT_TRUE(SpinUntil([&] { return window->isVisible() && !second.Running(); })) << second.Stderr();
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Heliryx 360 Monitor");
+  EXPECT_EQ(Ctl<QLabel>(w, "lblTrayNote")->text().toStdString(),
+            "This desktop shows no tray icons: closing this window leaves the monitor watching games, and starting "
+            "Heliryx 360 Monitor again brings it back.");
+
+  // The entries top to bottom, a switch with its check mark.
+  auto shown = [&] {
+    QList<QAbstractButton*> controls = window->findChildren<QAbstractButton*>();
+    std::sort(controls.begin(), controls.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->y() < b->y(); });
+    Lines entries;
+    for (QAbstractButton* c : controls)
+      entries.push_back((qobject_cast<QCheckBox*>(c) ? (c->isChecked() ? "[x] " : "[ ] ") : "") +
+                        c->text().toStdString());
+    entries.push_back(Ctl<QLabel>(w, "lblTip")->text().toStdString());
+    return entries;
+  };
+  auto entries = [](const char* mouse, const char* suspend, const char* tip) {
+    return Lines{"About...", "Customize...", mouse, "Web update...", "Startup settings...", suspend, "Exit", tip};
+  };
+  const char* mouseOff = "[ ] *BETA* Enable Mouse * BETA*";
+  EXPECT_EQ(shown(), entries(mouseOff, "[ ] Suspend", "Heliryx 360 Monitor"));
+
+  // Suspend, and a resume from the mailbox.
+  Ctl<QCheckBox>(w, "chkPopupSuspend")->click();
+  EXPECT_EQ(mode(), "SUSPEND");
+  EXPECT_EQ(shown(), entries(mouseOff, "[x] Suspend", "Heliryx 360 Monitor - Suspended"));
+  config_store::WriteIni(install / "watchpost.ini", "APPLICATION", "MODE", "ACTIVE");
+  ASSERT_TRUE(SpinUntil([&] { return shown() == entries(mouseOff, "[ ] Suspend", "Heliryx 360 Monitor"); }))
+      << shown()[5];
+
+  // Customize suspends the monitor for the editor; the editor's resume shows too.
+  Ctl<QPushButton>(w, "cmdCustomize")->click();
+  ASSERT_TRUE(SpinUntil([&] { return started("tunedeck"); }));
+  EXPECT_EQ(shown(), entries(mouseOff, "[x] Suspend", "Heliryx 360 Monitor"));
+  config_store::WriteIni(install / "watchpost.ini", "APPLICATION", "MODE", "ACTIVE");
+  ASSERT_TRUE(SpinUntil([&] { return shown() == entries(mouseOff, "[ ] Suspend", "Heliryx 360 Monitor"); }));
+
+  Ctl<QCheckBox>(w, "chkPointerly")->click();
+  ASSERT_TRUE(SpinUntil([&] { return started("pointerly"); }));
+  EXPECT_EQ(shown(), entries("[x] *BETA* Enable Mouse * BETA*", "[ ] Suspend", "Heliryx 360 Monitor"));
+  Ctl<QPushButton>(w, "cmdAbout")->click();
+  EXPECT_EQ(dialogs, Lines{"About Heliryx 360 Monitor"});
+  Ctl<QPushButton>(w, "cmdStartup")->click();
+  ASSERT_EQ(w.findChildren<monitor::frmStartUp*>().size(), 1);
+  w.findChildren<monitor::frmStartUp*>()[0]->close();
+
+  // Closing the window hides it; the monitor goes on. Its Exit ends it.
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(w.Ended());
+  EXPECT_EQ(mode(), "ACTIVE");
+  Ctl<QPushButton>(w, "cmdPopupExit")->click();
+  EXPECT_TRUE(w.Ended());
+  EXPECT_EQ(mode(), "");
+  platform::SetModalHandler(nullptr);
 }
