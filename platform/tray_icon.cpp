@@ -4,10 +4,49 @@
 #include "platform/text.h"
 
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace platform {
+
+namespace {
+
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+// An X client holds the XEmbed tray selection of the program's screen
+// (_NET_SYSTEM_TRAY_S<screen>), asked on Qt's own connection to the X server.
+bool XEmbedTrayRuns() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* connection = x11->connection();
+  // The screen $DISPLAY names, which Qt opens.
+  char* host = nullptr;
+  int display = 0, screen = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen)) std::free(host);
+  const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
+  if (!atom) return false;
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+  std::free(atom);
+  const bool owned = owner && owner->owner != XCB_NONE;
+  std::free(owner);
+  return owned;
+}
+
+}  // namespace
 
 std::string CutTip(const std::string& tip) { return tip.size() > kTipLimit ? tip.substr(0, kTipLimit) : tip; }
 
@@ -17,11 +56,14 @@ TrayIcon::TrayIcon(QObject* parent) : QObject(parent) {
 
 TrayIcon::~TrayIcon() { Remove(); }
 
+// Asked only once the icon is made: before, the question itself would fix Qt's
+// choice of tray.
 bool TrayIcon::Docked() const { return tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable(); }
 
 QRect TrayIcon::Geometry() const { return Docked() ? tray_->geometry() : QRect(); }
 
 void TrayIcon::WatchTray() {
+  if (!tray_) LookForTray();
   if (Docked()) {
     trayWatch_.stop();
     if (missingTold_) emit trayAppeared();
@@ -34,15 +76,37 @@ void TrayIcon::WatchTray() {
   }
 }
 
-void TrayIcon::Add(const QIcon& icon, const std::string& tip) {
-  if (added_) return;
-  added_ = true;
-  tip_ = CutTip(tip);
-  emit tipChanged(tip_);
-  // Created even when no tray is there yet (a program started at login before
-  // the panel): Qt docks a visible icon once a tray appears.
-  if (Headless()) return;
-  tray_ = std::make_unique<QSystemTrayIcon>(icon);
+void TrayIcon::LookForTray() {
+  if (added_ && !tray_ && XEmbedTrayRuns()) MakeIcon();
+}
+
+void TrayIcon::AskStatusNotifierHost() {
+  if (!added_ || tray_) return;
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+  // Not awaited: a watcher that hangs must not hold the program.
+  auto* answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get), this);
+  connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+    QDBusPendingReply<QDBusVariant> reply = *call;
+    call->deleteLater();
+    if (reply.isValid() && reply.value().variant().toBool() && added_ && !tray_) MakeIcon();
+  });
+}
+
+void TrayIcon::StopWatchingBus() {
+  watcherWatch_.reset();
+  if (!hostSignal_) return;
+  hostSignal_ = false;
+  QDBusConnection::sessionBus().disconnect(QString(), kWatcherPath, kWatcherService,
+                                           QStringLiteral("StatusNotifierHostRegistered"), this,
+                                           SLOT(AskStatusNotifierHost()));
+}
+
+void TrayIcon::MakeIcon() {
+  // No more watching for a tray: the icon keeps the one it was made for.
+  StopWatchingBus();
+  tray_ = std::make_unique<QSystemTrayIcon>(icon_);
   tray_->setToolTip(FromAnsi(tip_));
   if (menu_) tray_->setContextMenu(menu_);
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
@@ -52,14 +116,35 @@ void TrayIcon::Add(const QIcon& icon, const std::string& tip) {
     if (why == QSystemTrayIcon::Context && menu_ && !menu_->isVisible()) menu_->popup(QCursor::pos());
   });
   tray_->show();
-  // Qt docks the icon whenever a tray appears; what is watched here is only
-  // whether one has, so that the program can say so.
+}
+
+void TrayIcon::Add(const QIcon& icon, const std::string& tip) {
+  if (added_) return;
+  added_ = true;
+  icon_ = icon;
+  tip_ = CutTip(tip);
+  emit tipChanged(tip_);
+  if (Headless()) return;
+  // What is watched from here on: whether a tray is there to make the icon
+  // for, and whether one shows it, so that the program can say so.
   sinceAdd_.start();
   trayWatch_.start(500);
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (bus.isConnected()) {
+    watcherWatch_ =
+        std::make_unique<QDBusServiceWatcher>(kWatcherService, bus, QDBusServiceWatcher::WatchForRegistration);
+    connect(watcherWatch_.get(), &QDBusServiceWatcher::serviceRegistered, this, &TrayIcon::AskStatusNotifierHost);
+    // A watcher that runs before its host (a panel still starting) says when the host comes.
+    hostSignal_ = bus.connect(QString(), kWatcherPath, kWatcherService, QStringLiteral("StatusNotifierHostRegistered"),
+                              this, SLOT(AskStatusNotifierHost()));
+    AskStatusNotifierHost();
+  }
+  LookForTray();
 }
 
 void TrayIcon::Modify(const QIcon& icon, const std::string& tip) {
   if (!added_) return;
+  icon_ = icon;
   tip_ = CutTip(tip);
   emit tipChanged(tip_);
   if (!tray_) return;
@@ -77,6 +162,7 @@ void TrayIcon::SetTip(const std::string& tip) {
 void TrayIcon::Remove() {
   added_ = false;
   trayWatch_.stop();
+  StopWatchingBus();
   if (tray_) tray_->hide();
   tray_.reset();
 }

@@ -4,6 +4,15 @@
 // exports over D-Bus, captions, check marks and all, and an XEmbed tray opens it
 // on a right click. Where no tray exists (offscreen, a bare X server) the icon
 // does nothing, but keeps its state so the program's logic can be checked.
+//
+// Qt chooses between a StatusNotifier item and an XEmbed icon once per process,
+// when it makes the first icon (or is first asked whether a tray is there): an
+// icon made before any tray runs stays an XEmbed icon for good, which a
+// StatusNotifier host that starts later (a panel racing the program at login)
+// never shows. So the Qt icon is made only once a tray is there, found without
+// asking Qt: the session bus names a StatusNotifier watcher with a host
+// registered, or an X client holds the screen's XEmbed tray selection. Once
+// made, the icon stays as it is: a watcher appearing later changes nothing.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,6 +23,7 @@
 #include <memory>
 #include <string>
 
+class QDBusServiceWatcher;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -60,15 +70,25 @@ class TrayIcon : public QObject {
   // The tip changed (Add, Modify, SetTip), for a program that shows it elsewhere too.
   void tipChanged(const std::string& tip);
 
+ private slots:
+  // Asks the StatusNotifier watcher, if one runs, whether a host is registered.
+  void AskStatusNotifierHost();
+
  private:
   void WatchTray();
+  void LookForTray();
+  void MakeIcon();
+  void StopWatchingBus();
 
   std::unique_ptr<QSystemTrayIcon> tray_;
+  std::unique_ptr<QDBusServiceWatcher> watcherWatch_;
+  bool hostSignal_ = false;  // connected to the watcher's StatusNotifierHostRegistered
   QTimer trayWatch_;
   QElapsedTimer sinceAdd_;
   bool missingTold_ = false;
   QMenu* menu_ = nullptr;
   bool added_ = false;
+  QIcon icon_;
   std::string tip_;
 };
 

@@ -28,12 +28,14 @@ TEST_P(MonitorOnADesktop, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, MonitorOnADesktop,
-    ::testing::Values(DesktopCase{"AStatusNotifierHostGetsTheMenuAndItsEntriesRunTheirHandlers", {true, false}, false},
-                      DesktopCase{"AnXEmbedTrayOpensTheMenuOnARightClick", {false, false}, true},
-                      DesktopCase{"CustomizeBringsTheEditorUpRestoredInFrontAndFocused", {false, true}, false},
-                      DesktopCase{"WithoutATrayTheMonitorSaysSoOnceRunsOnAndDocksWhenOneAppears", {false, false}, true},
-                      DesktopCase{"WithoutATrayTheMenuIsAWindowThatASecondStartBringsBack", {true, true}, false},
-                      DesktopCase{"WithATrayASecondStartShowsTheWindowToo", {false, true}, true}),
+    ::testing::Values(
+        DesktopCase{"AStatusNotifierHostGetsTheMenuAndItsEntriesRunTheirHandlers", {true, false}, false},
+        DesktopCase{"AnXEmbedTrayOpensTheMenuOnARightClick", {false, false}, true},
+        DesktopCase{"CustomizeBringsTheEditorUpRestoredInFrontAndFocused", {false, true}, false},
+        DesktopCase{"WithoutATrayTheMonitorSaysSoOnceRunsOnAndDocksWhenOneAppears", {false, false}, true},
+        DesktopCase{"WithoutATrayTheMenuIsAWindowThatASecondStartBringsBack", {true, true}, false},
+        DesktopCase{"WithATrayASecondStartShowsTheWindowToo", {false, true}, true},
+        DesktopCase{"AStatusNotifierWatcherThatStartsAfterTheMonitorGetsTheIconAndItsMenu", {true, false}, false}),
     [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.test); });
 
 }  // namespace

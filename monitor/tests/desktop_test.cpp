@@ -1,8 +1,9 @@
 // Run inside a desktop of its own (RunInDesktop, from desktop_session_test.cpp):
 // the monitor's window in this process on a real X server, its menu as a
-// StatusNotifier host and an XEmbed tray reach it, the editor that Customize
-// starts, and, with no tray at all, the word the monitor says and the menu's
-// own window, which a second start brings up.
+// StatusNotifier host (one there at the start, or one that comes later) and an
+// XEmbed tray reach it, the editor that Customize starts, and, with no tray at
+// all, the word the monitor says and the menu's own window, which a second
+// start brings up.
 #include "monitor/main_window.h"
 
 #include "config_store/profile_helpers.h"
@@ -297,5 +298,23 @@ TEST_F(MonitorDesktop, WithATrayASecondStartShowsTheWindowToo) {
       << window.viewable << ", iconic " << window.iconic << ", active " << window.active;
   EXPECT_EQ(Ctl<QLabel>(w, "lblTrayNote")->text().toStdString().rfind("The monitor's icon is in the tray", 0), 0u);
   EXPECT_TRUE(w.Tray().Docked());
+  w.Form_Unload();
+}
+
+TEST_F(MonitorDesktop, AStatusNotifierWatcherThatStartsAfterTheMonitorGetsTheIconAndItsMenu) {
+  monitor::frmMain w("", install_.Folder());
+  w.Form_Load();
+  ASSERT_FALSE(w.Ended());
+  ChildProcess watcher(STATUS_NOTIFIER_WATCHER, {});
+  const std::string registered = "ready\nregistered ";
+  ASSERT_TRUE(SpinUntil([&] { return watcher.Stdout().rfind(registered, 0) == 0 && watcher.Stdout().back() == '\n'; }))
+      << watcher.Stdout() << watcher.Stderr();
+  std::string service = watcher.Stdout().substr(registered.size());
+  service.pop_back();
+  MenuClient host(QString::fromStdString(service));
+  EXPECT_NE(host.MenuPath().toStdString(), "/NO_DBUSMENU");
+  EXPECT_EQ(Entries(host.Layout()), (Lines{"About...", "Customize...", "-", "*BETA* Enable Mouse * BETA* [ ]", "-",
+                                           "Web update...", "Startup settings...", "-", "Suspend [ ]", "Exit"}));
+  EXPECT_TRUE(SpinUntil([&] { return w.Tray().Docked(); }));
   w.Form_Unload();
 }
