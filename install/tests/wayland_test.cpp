@@ -1,7 +1,7 @@
 // The four programs of one installation folder on a Wayland desktop without an
-// X server (weston, headless): each comes up on Qt's Wayland platform, shows
-// what it shows on an X desktop, and ends when told, with the monitor's
-// hand-shake kept.
+// X server or a tray (weston, headless): each comes up on Qt's Wayland
+// platform, shows what it shows on an X desktop without a tray, and ends when
+// told, with the monitor's hand-shake kept.
 #include "config_store/profile_helpers.h"
 #include "testing/test_support.h"
 #include "testing/wayland_session.h"
@@ -48,15 +48,22 @@ class Wayland : public ::testing::Test {
   std::map<std::string, std::string> env_;
 };
 
-TEST_F(Wayland, TheMonitorRunsWithoutATrayAndTheEditorAndTheUpdaterPauseItWhileTheirWindowsShow) {
+TEST_F(Wayland, TheMonitorShowsItsWindowWithoutATrayAndTheEditorAndTheUpdaterPauseItWhileTheirsShow) {
   ChildProcess monitor(install_ / "watchpost", {}, env_);
   ASSERT_TRUE(WaitUntil([&] { return Mode() == "ACTIVE" || !monitor.Running(); }) && monitor.Running())
       << monitor.Stderr();
-  // No tray on this desktop: the monitor says so and watches on.
+  // No tray on this desktop: the monitor says so, shows its own window and
+  // watches on; a second start asks that window up (which weston need not
+  // grant) and ends.
   ASSERT_TRUE(WaitUntil([&] {
     return monitor.Stderr().find("No notification area shows the monitor's icon") != std::string::npos;
   })) << monitor.Stderr();
+  ASSERT_TRUE(WaitUntil([&] { return Shows("Heliryx 360 Monitor") || !monitor.Running(); }) && monitor.Running())
+      << monitor.Stderr();
+  RunResult again = RunProgram(install_ / "watchpost", {}, env_);
+  EXPECT_EQ(again.exitCode, 0) << again.err;
   EXPECT_TRUE(monitor.Running());
+  EXPECT_TRUE(Shows("Heliryx 360 Monitor"));
 
   // The editor: its window shows and the monitor pauses until the editor ends.
   ChildProcess editor(install_ / "tunedeck", {"-s"}, env_);
