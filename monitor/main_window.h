@@ -1,5 +1,6 @@
-// Watchpost's one window, frmMain: invisible unless in debug mode, it owns the
-// start-up sequence, the log, the notification-area icon and the polling timer.
+// Watchpost's main window, frmMain: invisible unless in debug mode, it owns the
+// start-up sequence, the log, the notification-area icon, the menu's own window
+// (frmMenu, for a desktop whose tray does not show the icon) and the polling timer.
 #pragma once
 
 #include "monitor/activation.h"
@@ -32,8 +33,8 @@ class frmMenu;
 
 // The window is what the logic calls back: the log and the tip (MonitorWindow),
 // the tick's steps (PollLoop::Window) and the commands (DriverRuns::Window).
-// Its controls, menu entries, timer and icon are named
-// (platform/control_names.h): tests reach them by name.
+// Its controls, menu entries, timer and icon, and frmMenu and its controls, are
+// named (platform/control_names.h): tests reach them by name.
 class frmMain : public QWidget, public MonitorWindow, public PollLoop::Window, public DriverRuns::Window {
   Q_OBJECT
  public:

@@ -205,7 +205,9 @@ void StartAgain(const TempInstall& install) {
   ChildProcess second(install / "watchpost", {}, env);
   ASSERT_TRUE(SpinUntil([&] { return !second.Running(); })) << second.Stderr();
   EXPECT_EQ(second.Wait(), 0);
-  EXPECT_EQ(second.Stderr(), "watchpost: Monitor ended: a monitor already runs for this folder\n");
+  // (A sanitizer build adds its report below the line.)
+  EXPECT_EQ(second.Stderr().rfind("watchpost: Monitor ended: a monitor already runs for this folder\n", 0), 0u)
+      << second.Stderr();
 }
 
 }  // namespace
