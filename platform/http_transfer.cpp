@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -198,6 +199,15 @@ bool HttpTransfer::ParseHead() {
   if (status_ < 200 || status_ > 299) {
     // An error page is never the file that was asked for.
     Fail(status_, "The server answered " + Trim(statusLine.substr(statusLine.find(' ') + 1)) + " for " + url_);
+    return false;
+  }
+  // A field line continued on the next (one starting with a blank) is obsolete
+  // and read differently by different readers: "Transfer-Encoding:" and
+  // " chunked" would leave the body's framing in doubt.
+  std::vector<std::string> lines = SplitLines(head_);
+  if (std::any_of(lines.begin() + 1, lines.end(),
+                  [](const std::string& line) { return !line.empty() && (line[0] == ' ' || line[0] == '\t'); })) {
+    Fail(kTransferProtocolError, "The server's answer is not HTTP: " + url_);
     return false;
   }
   // Only what can be checked whole counts: a length and a coding together

@@ -171,6 +171,42 @@ TEST(HttpTransferTest, TheTransferCodingsOfEveryLineAreReadAsOneList) {
   }
 }
 
+// A field line that goes on in the next line (which starts with a blank) is
+// refused: read as two lines, " chunked" would leave the framing in the file.
+TEST(HttpTransferTest, AFieldLineFoldedOntoTheNextIsRefused) {
+  const std::string chunks = "5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n";
+  const std::string length = "Content-Length: " + std::to_string(chunks.size()) + "\r\n";
+  struct Case {
+    std::string fields;
+    bool ok;
+  } cases[] = {
+      // clang-format off
+      {"Transfer-Encoding:\r\n chunked\r\n",         false},
+      {"Transfer-Encoding:\r\n\tchunked\r\n",        false},
+      {"X-Note: a\r\n b\r\n" + length,               false},
+      {" X-Note: a\r\n" + length,                     false},
+      {"X-Note: \t a \t b\r\n" + length,              true},
+      // clang-format on
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    RawSite site("HTTP/1.1 200 OK\r\n" + c.fields + "Connection: close\r\n\r\n" + chunks);
+    WriteFile(folder / "target", "old content");
+    Fetch fetch;
+    TransferResult result = fetch.Run(site.Base() + "/file.bin", folder / "target");
+    if (c.ok) {
+      EXPECT_TRUE(result.Ok()) << result.description;
+      EXPECT_EQ(ReadFile(folder / "target"), chunks);
+    } else {
+      EXPECT_EQ(result.outcome, TransferResult::Outcome::Failed);
+      EXPECT_EQ(result.number, platform::kTransferProtocolError) << result.description;
+      EXPECT_EQ(ReadFile(folder / "target"), "old content");
+    }
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"target"});
+  }
+}
+
 TEST(HttpTransferTest, CancelStopsASlowBodyAndWritesNothing) {
   UpdateSite site;
   TempFolder folder;
