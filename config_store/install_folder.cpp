@@ -11,13 +11,15 @@ std::string InFolder(const std::string& folder, std::string_view name) {
   return path;
 }
 
-std::string MonitorIniPath(const std::string& programFolder) { return InFolder(programFolder, "watchpost.ini"); }
-std::string EditorIniPath(const std::string& programFolder) { return InFolder(programFolder, "tunedeck.ini"); }
-std::string EmulatorIniPath(const std::string& programFolder) { return InFolder(programFolder, "pointerly.ini"); }
-std::string ActiveRyxPath(const std::string& programFolder) { return InFolder(programFolder, "active.ryx"); }
+std::string MonitorIniPath(const std::string& programFolder) { return InFolder(programFolder, kMonitorIniName); }
+std::string EditorIniPath(const std::string& programFolder) { return InFolder(programFolder, kEditorIniName); }
+std::string EmulatorIniPath(const std::string& programFolder) { return InFolder(programFolder, kEmulatorIniName); }
+std::string ActiveRyxPath(const std::string& programFolder) { return InFolder(programFolder, kActiveRyxName); }
 std::string UpdateListPath(const std::string& programFolder) { return InFolder(programFolder, kUpdateListName); }
-std::string ShippedRecordPath(const std::string& programFolder) { return InFolder(programFolder, ".shipped"); }
-std::string UnannouncedCopiesPath(const std::string& programFolder) { return InFolder(programFolder, ".yours"); }
+std::string ShippedRecordPath(const std::string& programFolder) { return InFolder(programFolder, kShippedRecordName); }
+std::string UnannouncedCopiesPath(const std::string& programFolder) {
+  return InFolder(programFolder, kUnannouncedCopiesName);
+}
 
 static std::string SubFolder(const std::string& programFolder, std::string_view name) {
   return InFolder(programFolder, name) + "/";

@@ -2,6 +2,7 @@
 // program. Each path function takes the folder with or without a trailing "/".
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,21 @@ inline constexpr std::string_view kBeforeSnapshotName = "before.scg";
 inline constexpr std::string_view kAfterSnapshotName = "after.scg";
 // The updater's list of what the update site offers, by the name it has there too.
 inline constexpr std::string_view kUpdateListName = "ryxupdate.nfo";
+// The settings and records of the folder's root, each named by its path function below.
+inline constexpr std::string_view kMonitorIniName = "watchpost.ini";
+inline constexpr std::string_view kEditorIniName = "tunedeck.ini";
+inline constexpr std::string_view kEmulatorIniName = "pointerly.ini";
+inline constexpr std::string_view kActiveRyxName = "active.ryx";
+inline constexpr std::string_view kShippedRecordName = ".shipped";
+inline constexpr std::string_view kUnannouncedCopiesName = ".yours";
+// What a player's changed file is kept as beside it when an update replaces
+// it: its name and this mark, maybe with a number ("quake3.scg.yours-2").
+inline constexpr std::string_view kKeptCopyMark = ".yours";
+// The files of the folder's root that the programs write for themselves:
+// nothing shipped or fetched may take one of these names.
+inline constexpr std::array<std::string_view, 7> kOwnFileNames = {
+    kMonitorIniName,    kEditorIniName,         kEmulatorIniName, kActiveRyxName,
+    kShippedRecordName, kUnannouncedCopiesName, kUpdateListName};
 
 // `name` inside `folder`, with one "/" between them; an empty folder is the
 // working folder.

@@ -12,7 +12,7 @@ namespace {
 
 // Far more copies of one file than a player would keep: past it, the copy fails.
 constexpr int kCopyNames = 1000;
-constexpr std::string_view kCopyMark = ".yours";
+constexpr std::string_view kCopyMark = config_store::kKeptCopyMark;
 
 std::string CopyName(const std::string& target, int n) {
   return target + std::string(kCopyMark) + (n == 1 ? std::string() : "-" + std::to_string(n));

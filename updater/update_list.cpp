@@ -10,6 +10,8 @@
 #include "updater/version_number.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace updater {
@@ -34,10 +36,30 @@ std::string RecordCompare(double number) { return "record:" + FormatVersionRecor
 // line of millions of fields is split no further than this.
 constexpr size_t kFieldsThatCount = 22;
 
-// A size of the list: a positive number of bytes, else 0.
-long long SizeOf(const std::string& text) {
-  auto value = platform::ParseDecimal(text);
+// Sizes from this on are no file's: they would not fit the byte counts.
+constexpr double kSizeNoFileHas = 0x1p63;
+
+// A size of the list: a positive number of bytes, else 0; nothing for a size no file can have.
+std::optional<long long> SizeOf(std::optional<double> value) {
+  if (value && *value >= kSizeNoFileHas) return std::nullopt;
   return value && *value > 0 ? static_cast<long long>(*value) : 0;
+}
+std::optional<long long> SizeOf(const std::string& text) { return SizeOf(platform::ParseDecimal(text)); }
+
+// A kept copy of the player's ("quake3.scg.yours", "q3\\q3config.cfg.yours-2"): no update may write over one.
+bool NamesKeptCopy(const std::string& name) {
+  return platform::ToLower(name).find(config_store::kKeptCopyMark) != std::string::npos;
+}
+
+// A file of the installation folder's root the programs write for themselves.
+bool NamesOwnFile(const std::string& name) {
+  return std::any_of(config_store::kOwnFileNames.begin(), config_store::kOwnFileNames.end(),
+                     [&](std::string_view own) { return platform::EqualsNoCase(name, own); });
+}
+
+bool HoldsControlCharacter(const std::string& name) {
+  return std::any_of(name.begin(), name.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 std::vector<std::string> TrimmedFields(std::string_view line) {
@@ -117,28 +139,31 @@ std::optional<UpdateError> UpdateListReader::ReadLine(const std::string& line) {
   if (line.rfind("MAIN", 0) == 0) {
     std::vector<std::string> f = TrimmedFields(line);
     if (f.size() < 4) return kSubscript;
-    auto size = platform::ParseDecimal(f[3]);
-    if (!size) return kTypeMismatch;
-    std::string number = VersionNumberText(f[2]);
-    q_.MainEntries.push_back({f[1], number});
-    q_.lstAvailable.push_back(f[1] + " " + number);
+    auto number = platform::ParseDecimal(f[3]);
+    if (!number) return kTypeMismatch;
+    std::optional<long long> size = SizeOf(number);
+    std::string version = VersionNumberText(f[2]);
+    q_.MainEntries.push_back({f[1], version});
+    q_.lstAvailable.push_back(f[1] + " " + version);
     // The name as it will be installed counts too: "...exe" passes as a name
-    // and is installed as "..".
-    if (!IsPlainFileName(f[1]) || !IsPlainFileName(InstalledProgramName(f[1]))) {
+    // and is installed as "..", "watchpost.ini.exe" as the monitor's settings.
+    const std::string installedName = InstalledProgramName(f[1]);
+    if (!size || !IsPlainFileName(f[1]) || !IsPlainFileName(installedName) || NamesKeptCopy(f[1]) ||
+        NamesOwnFile(installedName)) {
       Skipped.push_back(f[1]);
       return std::nullopt;
     }
     std::string listed =
         IsControlTool(f[1]) ? RecordCompare(VersionNumber(f[2])) : "parts:" + PartsText(ParseVersion(f[2]));
     const InstalledItem* installed = installed_.Find(FileKey(FileKind::Program, f[1]));
-    if (!installed || installed->compare != listed) return QueueMainFile(f[1], *size);
+    if (!installed || installed->compare != listed) return QueueMainFile(f[1], *number);
     return std::nullopt;
   }
   if (line.rfind("CONFIG", 0) == 0) {
     std::vector<std::string> f = TrimmedFields(line);
     if (f.size() < 5) return kSubscript;
     q_.lstAvailable.push_back(f[1] + " " + f[2]);
-    if (!IsPlainFileName(f[1])) {
+    if (!IsPlainFileName(f[1]) || NamesKeptCopy(f[1]) || !SizeOf(f[3])) {
       Skipped.push_back(f[1]);
       return std::nullopt;
     }
@@ -155,7 +180,7 @@ bool UpdateListReader::Queue(QueuedFile file) {
 }
 
 std::optional<UpdateError> UpdateListReader::QueueMainFile(const std::string& n, double size) {
-  QueuedFile file{.kind = FileKind::Program, .name = n, .size = size > 0 ? static_cast<long long>(size) : 0};
+  QueuedFile file{.kind = FileKind::Program, .name = n, .size = SizeOf(size).value_or(0)};
   file.info = n;
   // The entry just read, when the reading queues it.
   if (!q_.MainEntries.empty() && q_.MainEntries.back().name == n) file.version = q_.MainEntries.back().version;
@@ -167,7 +192,7 @@ std::optional<UpdateError> UpdateListReader::QueueMainFile(const std::string& n,
 std::optional<UpdateError> UpdateListReader::QueueConfigFile(const std::string& n, const std::string& line,
                                                              const std::string& info) {
   std::vector<std::string> f = TrimmedFields(line);
-  QueuedFile file{.kind = FileKind::Configuration, .name = n, .size = SizeOf(f[3])};
+  QueuedFile file{.kind = FileKind::Configuration, .name = n, .size = SizeOf(f[3]).value_or(0)};
   file.version = f[2];
   file.info = info;
   file.line = line;
@@ -200,10 +225,11 @@ std::optional<UpdateError> UpdateListReader::QueueGroup(const std::string& n, co
       if (f[at] == close) break;
       if (at + 1 >= f.size()) return kSubscript;
       const std::string& file = f[at];
-      if (!IsSafeRelativePath(file))
+      std::optional<long long> size = SizeOf(f[at + 1]);
+      if (!size || !IsSafeRelativePath(file) || NamesKeptCopy(file))
         Skipped.push_back(file);
       else
-        Queue({.kind = kind, .name = file, .size = SizeOf(f[at + 1])});  // a file queued before keeps its size
+        Queue({.kind = kind, .name = file, .size = *size});  // a file queued before keeps its size
       if (!KeepGoing()) return std::nullopt;
     }
   }
@@ -262,6 +288,14 @@ std::vector<std::string> UpdateQueues::Infos() const {
   return infos;
 }
 
+long long UpdateQueues::TotalSize() const {
+  long long total = 0;
+  for (const auto& [key, file] : Files.Items())
+    total = file.size > std::numeric_limits<long long>::max() - total ? std::numeric_limits<long long>::max()
+                                                                      : total + file.size;
+  return total;
+}
+
 std::string UpdateListTooLargeText() {
   return "The update list " + std::string(config_store::kUpdateListName) + " is larger than 16 MB; it was not read.";
 }
@@ -270,13 +304,23 @@ std::string SkippedNamesText(const std::vector<std::string>& names) {
   // A name may be as long as its line: each is cut, and only the first few are listed.
   const size_t shownNames = 10, shownLength = 100;
   auto quoted = [&](const std::string& name) {
-    return "\"" + (name.size() > shownLength ? name.substr(0, shownLength) + "..." : name) + "\"";
+    std::string shown;
+    for (char c : name.substr(0, shownLength)) {
+      if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+        shown += c;
+        continue;
+      }
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
+      shown += code;
+    }
+    return "\"" + shown + (name.size() > shownLength ? "..." : "") + "\"";
   };
   if (names.empty()) return {};
   if (names.size() == 1)
-    return "The update list names " + quoted(names[0]) + ", which lies outside its folder; it was skipped.";
+    return "The update list names " + quoted(names[0]) + ", which cannot be installed safely; it was skipped.";
   std::string text = "The update list names " + std::to_string(names.size()) +
-                     " files that lie outside their folders; they were skipped:";
+                     " files that cannot be installed safely; they were skipped:";
   for (size_t i = 0; i < names.size() && i < shownNames; ++i) text += "\n" + quoted(names[i]);
   if (names.size() > shownNames) text += "\nand " + std::to_string(names.size() - shownNames) + " more.";
   return text;
@@ -284,12 +328,12 @@ std::string SkippedNamesText(const std::vector<std::string>& names) {
 
 bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
-         name.find('\0') == std::string::npos;
+         !HoldsControlCharacter(name);
 }
 
 bool IsSafeRelativePath(const std::string& name) {
   if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos ||
-      name.find('\0') != std::string::npos)
+      HoldsControlCharacter(name))
     return false;
   for (const std::string& part : platform::SplitOn(platform::SlashesForward(name), '/'))
     if (part.empty() || part == "." || part == "..") return false;

@@ -87,6 +87,9 @@ struct UpdateQueues {
   std::vector<std::string> Names(FileKind kind) const;
   // What lstInfo shows: a line per queued program and configuration.
   std::vector<std::string> Infos() const;
+  // The bytes of every queued file together, held at the largest count when
+  // the list's sizes add up to more.
+  long long TotalSize() const;
 };
 
 // What the reading asks of its caller as it goes. A service the reader calls:
@@ -108,8 +111,11 @@ class UpdateListReader {
                    FileFolders folders = {})
       : q_(queues), installed_(installed), pace_(pace), folders_(std::move(folders)) {}
 
-  // The names that would leave their folder, in the list's order: none of them
-  // is queued, and the caller says so once the reading ends.
+  // The entries refused, by name in the list's order: a name that would leave
+  // its folder, holds a control character or is one the programs keep for
+  // themselves (their settings and records, a kept copy of the player's), or a
+  // size no file can have. None of them is queued, and the caller says so once
+  // the reading ends.
   std::vector<std::string> Skipped;
 
   // Reads one line; an error stops the reading of the list at that line.
@@ -141,14 +147,14 @@ inline constexpr std::uintmax_t kUpdateListSizeLimit = 16 * 1024 * 1024;
 // The message of a list refused for its size.
 std::string UpdateListTooLargeText();
 
-// The one message for the names one list gave that lie outside their folders:
-// every name up to a few, then how many more there were.
+// The one message for the entries one list gave that were refused: every name
+// up to a few (a control character shown by its code), then how many more there were.
 std::string SkippedNamesText(const std::vector<std::string>& names);
 
-// A program or configuration name must be a plain file name.
+// A program or configuration name must be a plain file name, without control characters.
 bool IsPlainFileName(const std::string& name);
 // A support or curve name may hold sub-folders ("q3\\base.cfg", "q3/base.cfg"),
-// but no "..", no drive and no leading separator.
+// but no "..", no drive, no leading separator and no control characters.
 bool IsSafeRelativePath(const std::string& name);
 
 // The file a program name of the update list is installed as: a Windows

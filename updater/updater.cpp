@@ -457,8 +457,7 @@ void Updater::CheckForUpdates() {
 
 void Updater::InstallUpdates() {
   progress_.CumulativeProgress = true;
-  progress_.ExpectedTotal = 0;
-  for (const auto& [key, file] : queues_.Files.Items()) progress_.ExpectedTotal += file.size;
+  progress_.ExpectedTotal = queues_.TotalSize();
   progress_.BytesTotal = 0;
 
   std::string ini = config_store::MonitorIniPath(installPath_);

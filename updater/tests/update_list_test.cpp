@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace updater;
 using testing_support::TempFolder;
@@ -186,6 +187,70 @@ TEST(UpdateListTest, NamesThatLeaveTheirFolderAreSkipped) {
   EXPECT_EQ(result.queues.Names(FileKind::Curve), std::vector<std::string>{"q3\\good.crv"});
 }
 
+// An entry is refused, and the list read on, when its name holds a control
+// character, takes the name of a file the programs keep for themselves (in
+// any case, also once ".exe" is dropped), or its size is one no file can have.
+TEST(UpdateListTest, EntriesNoUpdateMayInstallAreSkipped) {
+  TempFolder install;
+  const std::string huge = "99999999999999999999999";  // 23 digits: more than a 64-bit count holds
+  struct Case {
+    std::string line;
+    std::string skipped;  // the name refused, if any
+    std::string queued;   // the key queued besides "after.scg", if any
+  } cases[] = {
+      // clang-format off
+      {"MAIN, .shipped, 1.0.0.0, 10",                                 ".shipped",              ""},
+      {"MAIN, watchpost.ini, 1.0.0.0, 10",                            "watchpost.ini",         ""},
+      {"MAIN, TunedECK.INI, 1.0.0.0, 10",                             "TunedECK.INI",          ""},
+      {"MAIN, pointerly.ini, 1.0.0.0, 10",                            "pointerly.ini",         ""},
+      {"MAIN, active.ryx, 1.0.0.0, 10",                               "active.ryx",            ""},
+      {"MAIN, ryxupdate.nfo, 1.0.0.0, 10",                            "ryxupdate.nfo",         ""},
+      {"MAIN, watchpost.ini.exe, 1.0.0.0, 10",                        "watchpost.ini.exe",     ""},
+      {"MAIN, readme.txt.yours-2, 1.0.0.0, 10",                       "readme.txt.yours-2",    ""},
+      {"MAIN, tool\t2.exe, 1.0.0.0, 10",                              "tool\t2.exe",           ""},
+      {"MAIN, huge.exe, 1.0.0.0, " + huge,                            "huge.exe",              ""},
+      {"MAIN, shipped.txt, 1.0.0.0, 10",                              "",                      "main_shipped.txt"},
+      {"CONFIG, quake3.scg\r, 4, 10, Quake",                          "quake3.scg\r",          ""},
+      {"CONFIG, quake3.scg.Yours, 4, 10, Quake",                      "quake3.scg.Yours",      ""},
+      {"CONFIG, doom.scg, 2, " + huge + ", Doom",                     "doom.scg",              ""},
+      {"CONFIG, watchpost.ini, 2, 10, In scg/ it is no setting",     "",                      "scg_watchpost.ini"},
+      {"CONFIG, a.scg, 1, 10, A, SUPPORT, q3\\q3config.cfg.yours, 5, /SUPPORT",
+                                                                      "q3\\q3config.cfg.yours", "scg_a.scg"},
+      {"CONFIG, a.scg, 1, 10, A, CURVE, soft\x7f.crv, 5, /CURVE",     "soft\x7f.crv",          "scg_a.scg"},
+      {"CONFIG, a.scg, 1, 10, A, SUPPORT, big.dat, " + huge + ", /SUPPORT", "big.dat",         "scg_a.scg"},
+      // clang-format on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Checked result = Check(install.Path() + "/", c.line + "\r\nCONFIG, after.scg, 1, 10, After\r\n");
+    ASSERT_FALSE(result.error) << result.error->Text();
+    EXPECT_EQ(result.skipped, c.skipped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.skipped});
+    EXPECT_NE(result.queues.Files.Find("scg_after.scg"), nullptr);
+    EXPECT_EQ(result.queues.Files.Count(), c.queued.empty() ? 1u : 2u);
+    if (!c.queued.empty()) {
+      EXPECT_NE(result.queues.Files.Find(c.queued), nullptr);
+    }
+  }
+}
+
+// The largest size a file may have is kept as it is; sizes that together pass
+// what a count holds add up to the largest count.
+TEST(UpdateListTest, TheLargestSizesAreKeptAndAddUpWithoutOverflow) {
+  TempFolder install;
+  const long long largest = 9223372036854774784;  // the largest whole number of bytes below 2^63 a list can give
+  Checked result =
+      Check(install.Path() + "/", "MAIN, big.exe, 1.0.0.0, " + std::to_string(largest) +
+                                      "\r\nCONFIG, big.scg, 1, 9223372036854774784, Big, SUPPORT, big.dat, "
+                                      "9223372036854774784, /SUPPORT\r\n");
+  ASSERT_FALSE(result.error) << result.error->Text();
+  EXPECT_TRUE(result.skipped.empty());
+  for (const char* key : {"main_big.exe", "scg_big.scg", "games_big.dat"}) {
+    ASSERT_NE(result.queues.Files.Find(key), nullptr) << key;
+    EXPECT_EQ(result.queues.Files.Find(key)->size, largest) << key;
+  }
+  EXPECT_EQ(result.queues.TotalSize(), std::numeric_limits<long long>::max());
+}
+
 TEST(KeyedCollectionTest, KeysMatchWithoutRegardToCaseAndKeepTheirOrder) {
   KeyedCollection<int> c;
   struct Case {
@@ -254,10 +319,14 @@ TEST(UpdateListTest, SkippedNamesMakeOneMessage) {
   };
   EXPECT_EQ(SkippedNamesText({}), "");
   EXPECT_EQ(SkippedNamesText({"../watchpost.exe"}),
-            "The update list names \"../watchpost.exe\", which lies outside its folder; it was skipped.");
+            "The update list names \"../watchpost.exe\", which cannot be installed safely; it was skipped.");
   EXPECT_EQ(SkippedNamesText(names(3)),
-            "The update list names 3 files that lie outside their folders; they were skipped:\n"
+            "The update list names 3 files that cannot be installed safely; they were skipped:\n"
             "\"..\\n1\"\n\"..\\n2\"\n\"..\\n3\"");
+  // A control character is shown by its code, not as a line break or nothing.
+  EXPECT_EQ(SkippedNamesText({"quake3.scg\r", "a\tb"}),
+            "The update list names 2 files that cannot be installed safely; they were skipped:\n"
+            "\"quake3.scg\\x0D\"\n\"a\\x09b\"");
   std::string fifteen = SkippedNamesText(names(15));
   EXPECT_NE(fifteen.find("names 15 files"), std::string::npos) << fifteen;
   EXPECT_NE(fifteen.find("\"..\\n10\"\nand 5 more."), std::string::npos) << fifteen;

@@ -383,7 +383,7 @@ TEST_F(UpdaterRunTest, TheUnsafeNamesOfAListMakeOneBoxAtTheEnd) {
     std::string list;
     std::vector<std::string> boxes;  // the start of each, in order
   } cases[] = {
-      {unsafe, {"Freshline: The update list names 15 files that lie outside their folders"}},
+      {unsafe, {"Freshline: The update list names 15 files that cannot be installed safely"}},
       // A faulty line ends the reading: the names seen so far, then the fault.
       {unsafe + "MAIN, short.exe\r\nMAIN, ../late.exe, 1.0.0.0, 1\r\n",
        {"Freshline: The update list names 15 files", "Freshline: Subscript out of range 9"}},
@@ -418,10 +418,54 @@ TEST_F(UpdaterRunTest, AProgramNameThatInstallsAsADotFolderIsUnsafe) {
   site.Put("/fetchling/scg/game.scg", game);
   auto u = Start();
   EXPECT_EQ(Run(*u), 99);
-  EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Freshline: The update list names 2 files that lie outside their "
-                                                      "folders; they were skipped:\n\"...exe\"\n\"..exe\""});
+  EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Freshline: The update list names 2 files that cannot be "
+                                                      "installed safely; they were skipped:\n\"...exe\"\n\"..exe\""});
   EXPECT_EQ(ReadFile(install / "tool"), tool);
   EXPECT_EQ(ReadFile(install / "scg/game.scg"), game);
+}
+
+// A list that would replace the programs' settings and records or a kept copy
+// of the player's, name a file with a control character, or give a size no
+// file has: each such entry is refused in the one box, and the rest installs.
+TEST_F(UpdaterRunTest, EntriesThatWouldTakeThePlayersFilesAreRefusedAndTheRestInstalls) {
+  const std::string game3 = "[VERSION]\r\nFILE_REVISION_NUMBER=3\r\n",
+                    game4 = "[VERSION]\r\nFILE_REVISION_NUMBER=4\r\n";
+  WriteFile(install / "scg/quake3.scg", game3);
+  RecordShipped({"scg/quake3.scg"});
+  WriteFile(install / "scg/quake3.scg.yours", "my tuning");
+  WriteFile(Ini(), "[APPLICATION]\r\nMODE=ACTIVE\r\n");
+  const std::string tool = Body("tool ", 300);
+  site.Put("/fetchling/ryxupdate.nfo",
+           "MAIN, watchpost.ini, 1.0.0.0, 20\r\n"
+           "MAIN, .shipped, 1.0.0.0, 20\r\n"
+           "MAIN, huge.txt, 1.0.0.0, 99999999999999999999999\r\n"
+           "MAIN, tool.exe, 1.0.0.1, 300\r\n"
+           "CONFIG, quake3.scg\r, 4, 35, Quake III\r\n"
+           "CONFIG, quake3.scg.yours, 4, 35, Quake III\r\n"
+           "CONFIG, doom.scg, 2, 99999999999999999999999, Doom\r\n"
+           "CONFIG, quake3.scg, 4, 35, Quake III\r\n");
+  for (const char* path : {"/fetchling/watchpost.ini", "/fetchling/.shipped", "/fetchling/huge.txt",
+                           "/fetchling/scg/quake3.scg\r", "/fetchling/scg/quake3.scg.yours", "/fetchling/scg/doom.scg"})
+    site.Put(path, "[APPLICATION]\r\nMODE=KILL\r\n");
+  site.Put("/fetchling/tool.exe", tool);
+  site.Put("/fetchling/scg/quake3.scg", game4);
+
+  auto u = Start();
+  EXPECT_EQ(Run(*u), 99);
+  EXPECT_EQ(answers.Texts(),
+            std::vector<std::string>{"Freshline: The update list names 6 files that cannot be installed safely; they "
+                                     "were skipped:\n\"watchpost.ini\"\n\".shipped\"\n\"huge.txt\"\n"
+                                     "\"quake3.scg\\x0D\"\n\"quake3.scg.yours\"\n\"doom.scg\""});
+  EXPECT_EQ(ReadFile(install / "tool"), tool);
+  EXPECT_EQ(ReadFile(install / "scg/quake3.scg"), game4);
+  EXPECT_EQ(ReadFile(install / "scg/quake3.scg.yours"), "my tuning");
+  EXPECT_EQ(Mode(), "SUSPEND");  // as the updater left it while it runs
+  // The record is the folder's, and names only the configuration installed.
+  const std::string record = ReadFile(install / ".shipped");
+  EXPECT_NE(record.find(Sum(game4) + "  scg/quake3.scg\n"), std::string::npos) << record;
+  for (const char* other : {"MODE", "doom", "quake3.scg\r", "quake3.scg.yours"})
+    EXPECT_EQ(record.find(other), std::string::npos) << record;
+  for (const char* stray : {"huge.txt", "scg/quake3.scg\r", "scg/doom.scg"}) EXPECT_FALSE(fs::exists(install / stray));
 }
 
 TEST_F(UpdaterRunTest, AListLargerThanTheLimitIsRefusedUnread) {
