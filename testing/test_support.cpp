@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <signal.h>
 #include <spawn.h>
@@ -28,11 +29,32 @@ namespace fs = std::filesystem;
 
 namespace testing_support {
 
+namespace {
+
+// This process's part of a temporary name: its pid, and a random word, since a
+// pid repeats in every PID namespace (a bench in one of its own is pid 1).
+std::string ProcessStem() {
+  static std::mutex mutex;
+  static pid_t pid = -1;
+  static std::string stem;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (pid != ::getpid()) {  // a forked child has a name of its own
+    pid = ::getpid();
+    std::random_device random;
+    char word[16];
+    std::snprintf(word, sizeof word, "%08x", static_cast<unsigned>(random()));
+    stem = std::to_string(pid) + "-" + word;
+  }
+  return stem;
+}
+
+}  // namespace
+
 TempFolder::TempFolder() {
   static std::atomic<int> counter{0};
   std::string base = HELIRYX_TEST_TMP;
   fs::create_directories(base);
-  path_ = base + "/t" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  path_ = base + "/t" + ProcessStem() + "-" + std::to_string(counter++);
   fs::remove_all(path_);
   fs::create_directories(path_);
 }
@@ -156,8 +178,7 @@ static int Spawn(const std::string& program, const std::vector<std::string>& arg
 
 static std::string TempOutput(const char* kind) {
   static std::atomic<int> counter{0};
-  return std::string(HELIRYX_TEST_TMP) + "/out-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "." +
-         kind;
+  return std::string(HELIRYX_TEST_TMP) + "/out-" + ProcessStem() + "-" + std::to_string(counter++) + "." + kind;
 }
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,

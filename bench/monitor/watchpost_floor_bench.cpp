@@ -8,7 +8,17 @@
 //   bench_watchpost_floor [runs]     (default 3)
 //
 // HELIRYX_BENCH_SETTLE (default 150) and HELIRYX_BENCH_SECONDS (default 60)
-// set the seconds before and of each measurement.
+// set the seconds before and of each measurement. Both the ratio of the means
+// and that of the medians are given: a phase where a few seconds cost much
+// (the listing once a minute) shows in the one, a tick that costs more every
+// second in the other. The phase where the first looks at old processes fall
+// is HELIRYX_BENCH_SETTLE=270 HELIRYX_BENCH_SECONDS=120.
+// HELIRYX_BENCH_SERIES=1 prints each second. HELIRYX_BENCH_WRAP runs the
+// watchpost under a profiler, e.g. "valgrind --tool=callgrind" (its words
+// split at spaces); its figures are then the profiler's. HELIRYX_BENCH_BESIDE
+// names another watchpost program (an earlier build, say) that runs beside the
+// build's own over the same processes and seconds, in an installation of its
+// own, so that the two compare under the same load.
 #include "testing/test_support.h"
 
 #include <algorithm>
@@ -19,6 +29,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -79,16 +90,19 @@ class IdleProcesses {
 };
 
 struct Figures {
-  double mean, p95, max;
+  double median, mean, p95, max;
 };
 
 Figures Summary(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   double sum = 0;
   for (double v : values) sum += v;
-  size_t rank = static_cast<size_t>(std::ceil(0.95 * static_cast<double>(values.size())));
-  return {sum / static_cast<double>(values.size()), values[std::clamp<size_t>(rank, 1, values.size()) - 1],
-          values.back()};
+  // Nearest rank: the smallest value that at least q of them do not exceed.
+  auto at = [&](double q) {
+    size_t rank = static_cast<size_t>(std::ceil(q * static_cast<double>(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+  };
+  return {at(0.5), sum / static_cast<double>(values.size()), at(0.95), values.back()};
 }
 
 int Seconds(const char* name, int fallback) {
@@ -96,53 +110,128 @@ int Seconds(const char* name, int fallback) {
   return text ? std::max(1, std::atoi(text)) : fallback;
 }
 
-// One run; the ratio of the means (watchpost / bare timer), or -1.
-double Run(const std::string& bareTimer) {
-  TempInstall install({"watchpost", "ryxcontrol"});
-  for (int i = 0; i < 200; ++i)
-    WriteFile(install / ("scg/other" + std::to_string(i) + ".scg"),
-              "[VERSION]\r\nVERSION=6.1\r\n[CONFIGURATION]\r\nHIDE_FILE=FALSE\r\nEXECUTABLE=\"other" +
-                  std::to_string(i) + ".exe\"\r\n");
-  const std::string mailbox = install / "watchpost.ini";
+struct Ratios {
+  double means = -1, medians = -1;  // watchpost / bare timer
+};
+
+// The watchpost's command line: the program itself, or HELIRYX_BENCH_WRAP's words before it.
+std::pair<std::string, std::vector<std::string>> MonitorCommand(const std::string& watchpost) {
+  std::vector<std::string> words;
+  if (const char* wrap = std::getenv("HELIRYX_BENCH_WRAP")) {
+    std::string text = wrap;
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find(' ', at);
+      if (end == std::string::npos) end = text.size();
+      if (end > at) words.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  words.push_back(watchpost);
+  words.insert(words.end(), {"-r", "1"});
+  std::string program = words.front();
+  if (program.find('/') == std::string::npos) program = FindOnPath(program);
+  return {program, std::vector<std::string>(words.begin() + 1, words.end())};
+}
+
+// An installation with a watch list of 200 entries and its watchpost running:
+// the build's, or `program` copied in.
+struct Monitor {
+  explicit Monitor(const std::string& program = "")
+      : install(program.empty() ? std::vector<std::string>{"watchpost", "ryxcontrol"}
+                                : std::vector<std::string>{"ryxcontrol"}) {
+    if (!program.empty()) fs::copy_file(program, install / "watchpost");
+    for (int i = 0; i < 200; ++i)
+      WriteFile(install / ("scg/other" + std::to_string(i) + ".scg"),
+                "[VERSION]\r\nVERSION=6.1\r\n[CONFIGURATION]\r\nHIDE_FILE=FALSE\r\nEXECUTABLE=\"other" +
+                    std::to_string(i) + ".exe\"\r\n");
+  }
+  void Start() {
+    auto [program, args] = MonitorCommand(install / "watchpost");
+    child.emplace(program, args, install.Environment());
+  }
+  bool Started() {
+    return WaitUntil([&] { return ReadFile(install / "watchpost.ini").find("ACTIVE") != std::string::npos; }, 120000);
+  }
+  void Stop() {
+    RunProgram(install / "watchpost", {"-k"}, install.Environment());
+    child->Wait(10000);
+  }
+  TempInstall install;
+  std::optional<ChildProcess> child;
+  std::vector<double> ms;  // CPU of each second
+};
+
+// One run.
+Ratios Run(const std::string& bareTimer) {
+  Monitor main;
+  std::optional<Monitor> beside;
+  if (const char* other = std::getenv("HELIRYX_BENCH_BESIDE")) beside.emplace(other);
+  const std::string mailbox = main.install / "watchpost.ini";
   IdleProcesses idle;
-  ChildProcess monitor(install / "watchpost", {"-r", "1"}, install.Environment());
-  ChildProcess bare(bareTimer, {mailbox}, install.Environment());
-  if (!WaitUntil([&] { return ReadFile(mailbox).find("ACTIVE") != std::string::npos; })) {
-    std::fprintf(stderr, "watchpost did not start: %s\n", monitor.Stderr().c_str());
-    return -1;
+  main.Start();
+  if (beside) beside->Start();
+  ChildProcess bare(bareTimer, {mailbox}, main.install.Environment());
+  for (Monitor* m : {&main, beside ? &*beside : nullptr}) {
+    if (m && !m->Started()) {
+      std::fprintf(stderr, "watchpost did not start: %s\n", m->child->Stderr().c_str());
+      return {};
+    }
   }
   const int settle = Seconds("HELIRYX_BENCH_SETTLE", 150), seconds = Seconds("HELIRYX_BENCH_SECONDS", 60);
   auto next = std::chrono::steady_clock::now() + std::chrono::seconds(settle);
   std::this_thread::sleep_until(next);
-  std::vector<double> monitorMs, bareMs;
-  double monitorBefore = CpuMs(monitor.Pid()), bareBefore = CpuMs(bare.Pid());
+  std::vector<double> bareMs;
+  double mainBefore = CpuMs(main.child->Pid()), bareBefore = CpuMs(bare.Pid());
+  double besideBefore = beside ? CpuMs(beside->child->Pid()) : 0;
   for (int s = 0; s < seconds; ++s) {
     next += std::chrono::seconds(1);
     std::this_thread::sleep_until(next);
-    double m = CpuMs(monitor.Pid()), b = CpuMs(bare.Pid());
-    monitorMs.push_back(m - monitorBefore);
+    double m = CpuMs(main.child->Pid()), b = CpuMs(bare.Pid());
+    main.ms.push_back(m - mainBefore);
     bareMs.push_back(b - bareBefore);
-    monitorBefore = m;
+    mainBefore = m;
     bareBefore = b;
+    if (beside) {
+      double o = CpuMs(beside->child->Pid());
+      beside->ms.push_back(o - besideBefore);
+      besideBefore = o;
+    }
   }
-  if (!monitor.Running() || !bare.Running()) {
-    std::fprintf(stderr, "a program ended during the run: %s\n", monitor.Stderr().c_str());
-    return -1;
+  for (Monitor* m : {&main, beside ? &*beside : nullptr}) {
+    if (m && !m->child->Running()) {
+      std::fprintf(stderr, "a watchpost ended during the run: %s\n", m->child->Stderr().c_str());
+      return {};
+    }
   }
-  RunProgram(install / "watchpost", {"-k"}, install.Environment());
-  monitor.Wait(10000);
+  if (!bare.Running()) {
+    std::fprintf(stderr, "the bare timer ended during the run\n");
+    return {};
+  }
+  main.Stop();
+  if (beside) beside->Stop();
   bare.Terminate();
   bare.Wait();
-  Figures w = Summary(monitorMs), f = Summary(bareMs);
+  Figures w = Summary(main.ms), f = Summary(bareMs);
   if (std::getenv("HELIRYX_BENCH_SERIES")) {
-    for (size_t i = 0; i < monitorMs.size(); ++i)
-      std::printf("  second %2zu: watchpost %.3f  bare %.3f\n", i, monitorMs[i], bareMs[i]);
+    for (size_t i = 0; i < main.ms.size(); ++i) {
+      std::printf("  second %2zu: watchpost %.3f  bare %.3f", i, main.ms[i], bareMs[i]);
+      if (beside) std::printf("  beside %.3f", beside->ms[i]);
+      std::printf("\n");
+    }
   }
-  std::printf("  watchpost -r 1  mean %.3f  p95 %.3f  max %.3f ms CPU a second\n", w.mean, w.p95, w.max);
-  std::printf("  bare timer      mean %.3f  p95 %.3f  max %.3f ms CPU a second\n", f.mean, f.p95, f.max);
-  std::printf("  ratio           %.2f x (means)\n", w.mean / f.mean);
+  std::printf("  watchpost -r 1  median %.3f  mean %.3f  p95 %.3f  max %.3f ms CPU a second\n", w.median, w.mean, w.p95,
+              w.max);
+  std::printf("  bare timer      median %.3f  mean %.3f  p95 %.3f  max %.3f ms CPU a second\n", f.median, f.mean, f.p95,
+              f.max);
+  std::printf("  ratio           %.2f x (medians)  %.2f x (means)\n", w.median / f.median, w.mean / f.mean);
+  if (beside) {
+    Figures o = Summary(beside->ms);
+    std::printf("  beside          median %.3f  mean %.3f  p95 %.3f  max %.3f ms CPU a second\n", o.median, o.mean,
+                o.p95, o.max);
+    std::printf("  beside ratio    %.2f x (medians)  %.2f x (means)\n", o.median / f.median, o.mean / f.mean);
+  }
   std::fflush(stdout);
-  return w.mean / f.mean;
+  return {w.mean / f.mean, w.median / f.median};
 }
 
 }  // namespace
@@ -172,16 +261,19 @@ int main(int argc, char** argv) {
   std::printf("%d idle processes (%s), watch list of 200 entries, %d s after their start, over %d s\n", kIdleProcesses,
               ::getpid() == 1 ? "PID namespace of its own" : "among this machine's processes",
               Seconds("HELIRYX_BENCH_SETTLE", 150), Seconds("HELIRYX_BENCH_SECONDS", 60));
-  std::vector<double> ratios;
+  std::vector<double> means, medians;
   for (int run = 1; run <= runs; ++run) {
     std::printf("run %d:\n", run);
     std::fflush(stdout);
-    double ratio = Run(bareTimer);
-    if (ratio < 0) return 1;
-    ratios.push_back(ratio);
+    Ratios ratios = Run(bareTimer);
+    if (ratios.means < 0) return 1;
+    means.push_back(ratios.means);
+    medians.push_back(ratios.medians);
   }
-  std::sort(ratios.begin(), ratios.end());
-  std::printf("ratio over %d runs: min %.2f  median %.2f  max %.2f\n", runs, ratios.front(), ratios[ratios.size() / 2],
-              ratios.back());
+  for (auto [name, ratios] : {std::pair("medians", &medians), std::pair("means", &means)}) {
+    std::sort(ratios->begin(), ratios->end());
+    std::printf("ratio of the %-7s over %d runs: min %.2f  median %.2f  max %.2f\n", name, runs, ratios->front(),
+                (*ratios)[ratios->size() / 2], ratios->back());
+  }
   return 0;
 }
