@@ -259,21 +259,21 @@ TEST_F(MonitorDesktop, WithoutATrayTheMenuIsAWindowThatASecondStartBringsBack) {
   EXPECT_EQ(mode(), "ACTIVE");
 
   // Starting the monitor again brings it back, in front and focused.
+  auto broughtUp = [&] {
+    return SpinUntil([&] {
+      window = desktop_.TopLevel(kWindowTitle);
+      return window.viewable && !window.iconic && window.active;
+    });
+  };
   StartAgain(install);
-  ASSERT_TRUE(SpinUntil([&] {
-    window = desktop_.TopLevel(kWindowTitle);
-    return window.viewable && !window.iconic && window.active;
-  })) << "viewable "
-      << window.viewable << ", iconic " << window.iconic << ", active " << window.active;
+  ASSERT_TRUE(broughtUp()) << "viewable " << window.viewable << ", iconic " << window.iconic << ", active "
+                           << window.active;
   // Minimised, it comes back restored.
   ASSERT_TRUE(desktop_.Iconify(kWindowTitle));
   ASSERT_TRUE(SpinUntil([&] { return desktop_.TopLevel(kWindowTitle).iconic; }));
   StartAgain(install);
-  ASSERT_TRUE(SpinUntil([&] {
-    window = desktop_.TopLevel(kWindowTitle);
-    return window.viewable && !window.iconic && window.active;
-  })) << "viewable "
-      << window.viewable << ", iconic " << window.iconic << ", active " << window.active;
+  ASSERT_TRUE(broughtUp()) << "viewable " << window.viewable << ", iconic " << window.iconic << ", active "
+                           << window.active;
   EXPECT_FALSE(w.Ended());
   EXPECT_EQ(boxes_, Lines{});
   w.Form_Unload();

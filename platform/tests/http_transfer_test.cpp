@@ -133,6 +133,25 @@ class RawSite {
   QTcpServer server_;
 };
 
+// A 200 response with `fields` and `body`: the file holds `stored` when one is
+// expected, or else the response is refused as malformed and the old file stays.
+void ExpectStoredOrRefused(const std::string& fields, const std::string& body, const std::string& stored) {
+  TempFolder folder;
+  RawSite site("HTTP/1.1 200 OK\r\n" + fields + "Connection: close\r\n\r\n" + body);
+  WriteFile(folder / "target", "old content");
+  Fetch fetch;
+  TransferResult result = fetch.Run(site.Base() + "/file.bin", folder / "target");
+  if (!stored.empty()) {
+    EXPECT_TRUE(result.Ok()) << result.description;
+    EXPECT_EQ(ReadFile(folder / "target"), stored);
+  } else {
+    EXPECT_EQ(result.outcome, TransferResult::Outcome::Failed);
+    EXPECT_EQ(result.number, platform::kTransferProtocolError) << result.description;
+    EXPECT_EQ(ReadFile(folder / "target"), "old content");
+  }
+  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"target"});
+}
+
 }  // namespace
 
 // Repeated Transfer-Encoding lines are one list: a final chunked is undone,
@@ -152,22 +171,9 @@ TEST(HttpTransferTest, TheTransferCodingsOfEveryLineAreReadAsOneList) {
       {"Transfer-Encoding: chunked\r\nContent-Length: " + std::to_string(chunks.size()) + "\r\n", false},
       {"Content-Length: " + std::to_string(chunks.size()) + "\r\nTransfer-Encoding: identity\r\n", false},
   };
-  TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
-    RawSite site("HTTP/1.1 200 OK\r\n" + c.fields + "Connection: close\r\n\r\n" + chunks);
-    WriteFile(folder / "target", "old content");
-    Fetch fetch;
-    TransferResult result = fetch.Run(site.Base() + "/file.bin", folder / "target");
-    if (c.ok) {
-      EXPECT_TRUE(result.Ok()) << result.description;
-      EXPECT_EQ(ReadFile(folder / "target"), "hello world");
-    } else {
-      EXPECT_EQ(result.outcome, TransferResult::Outcome::Failed);
-      EXPECT_EQ(result.number, platform::kTransferProtocolError) << result.description;
-      EXPECT_EQ(ReadFile(folder / "target"), "old content");
-    }
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"target"});
+    ExpectStoredOrRefused(c.fields, chunks, c.ok ? "hello world" : "");
   }
 }
 
@@ -188,22 +194,9 @@ TEST(HttpTransferTest, AFieldLineFoldedOntoTheNextIsRefused) {
       {"X-Note: \t a \t b\r\n" + length,              true},
       // clang-format on
   };
-  TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
-    RawSite site("HTTP/1.1 200 OK\r\n" + c.fields + "Connection: close\r\n\r\n" + chunks);
-    WriteFile(folder / "target", "old content");
-    Fetch fetch;
-    TransferResult result = fetch.Run(site.Base() + "/file.bin", folder / "target");
-    if (c.ok) {
-      EXPECT_TRUE(result.Ok()) << result.description;
-      EXPECT_EQ(ReadFile(folder / "target"), chunks);
-    } else {
-      EXPECT_EQ(result.outcome, TransferResult::Outcome::Failed);
-      EXPECT_EQ(result.number, platform::kTransferProtocolError) << result.description;
-      EXPECT_EQ(ReadFile(folder / "target"), "old content");
-    }
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"target"});
+    ExpectStoredOrRefused(c.fields, chunks, c.ok ? chunks : "");
   }
 }
 
