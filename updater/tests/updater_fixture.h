@@ -55,10 +55,29 @@ inline bool Contains(const std::vector<std::string>& lines, const std::string& p
   return false;
 }
 
+// Whether every other thread of this process sleeps (the update site's
+// threads waiting for a connection or a task), so none holds a lock of the
+// allocator that a forked child would wait on for good (the sanitizers'
+// allocator is not made safe across a fork).
+inline bool OtherThreadsAsleep() {
+  const std::string self = std::to_string(::gettid());
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    if (task.path().filename() == self) continue;
+    const std::string stat = testing_support::ReadFile(task.path() / "stat");
+    const size_t end = stat.rfind(')');
+    if (end == std::string::npos || end + 2 >= stat.size()) continue;  // ended meanwhile
+    if (stat[end + 2] != 'S') return false;
+  }
+  return true;
+}
+
 // Runs `body` in a forked copy of this process (the update site keeps serving
 // from this one) and returns what it returned; a child that dies returns what
 // it had written by then. `status` is the child's wait status.
 inline std::string InChild(const std::function<std::string()>& body, int& status) {
+  // A thread the site started a moment ago may still be setting itself up.
+  testing_support::WaitUntil(OtherThreadsAsleep, 10000);
   int pipe[2];
   if (::pipe(pipe) != 0) return {};
   pid_t child = ::fork();
