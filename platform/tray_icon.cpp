@@ -24,12 +24,10 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
-// An X client holds the XEmbed tray selection of the program's screen
-// (_NET_SYSTEM_TRAY_S<screen>), asked on Qt's own connection to the X server.
-bool XEmbedTrayRuns() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return false;
-  xcb_connection_t* connection = x11->connection();
+// The atom of the XEmbed tray selection of the program's screen
+// (_NET_SYSTEM_TRAY_S<screen>) on Qt's own connection to the X server; XCB_NONE
+// without an X connection.
+xcb_atom_t XEmbedTraySelection(xcb_connection_t* connection) {
   // The screen $DISPLAY names, which Qt opens.
   char* host = nullptr;
   int display = 0, screen = 0;
@@ -37,10 +35,22 @@ bool XEmbedTrayRuns() {
   const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen);
   xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
       connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
-  if (!atom) return false;
-  xcb_get_selection_owner_reply_t* owner =
-      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+  if (!atom) return XCB_NONE;
+  const xcb_atom_t selection = atom->atom;
   std::free(atom);
+  return selection;
+}
+
+// An X client holds the XEmbed tray selection; the selection's atom is looked
+// up once and kept in `selection`, as the tray is looked for again and again.
+bool XEmbedTrayRuns(uint32_t& selection) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* connection = x11->connection();
+  if (selection == XCB_NONE) selection = XEmbedTraySelection(connection);
+  if (selection == XCB_NONE) return false;
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
   const bool owned = owner && owner->owner != XCB_NONE;
   std::free(owner);
   return owned;
@@ -77,7 +87,7 @@ void TrayIcon::WatchTray() {
 }
 
 void TrayIcon::LookForTray() {
-  if (added_ && !tray_ && XEmbedTrayRuns()) MakeIcon();
+  if (added_ && !tray_ && XEmbedTrayRuns(xembedSelection_)) MakeIcon();
 }
 
 void TrayIcon::AskStatusNotifierHost() {

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -82,7 +83,8 @@ class TrayIcon : public QObject {
 
   std::unique_ptr<QSystemTrayIcon> tray_;
   std::unique_ptr<QDBusServiceWatcher> watcherWatch_;
-  bool hostSignal_ = false;  // connected to the watcher's StatusNotifierHostRegistered
+  bool hostSignal_ = false;       // connected to the watcher's StatusNotifierHostRegistered
+  uint32_t xembedSelection_ = 0;  // the X atom of the XEmbed tray selection, once looked up
   QTimer trayWatch_;
   QElapsedTimer sinceAdd_;
   bool missingTold_ = false;
