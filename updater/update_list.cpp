@@ -57,9 +57,10 @@ bool NamesOwnFile(const std::string& name) {
                      [&](std::string_view own) { return platform::EqualsNoCase(name, own); });
 }
 
+bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
 bool HoldsControlCharacter(const std::string& name) {
-  return std::any_of(name.begin(), name.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  return std::any_of(name.begin(), name.end(), IsControlCharacter);
 }
 
 std::vector<std::string> TrimmedFields(std::string_view line) {
@@ -306,7 +307,7 @@ std::string SkippedNamesText(const std::vector<std::string>& names) {
   auto quoted = [&](const std::string& name) {
     std::string shown;
     for (char c : name.substr(0, shownLength)) {
-      if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+      if (!IsControlCharacter(c)) {
         shown += c;
         continue;
       }
