@@ -197,6 +197,19 @@ Lines WindowEntries(const monitor::frmMain& w) {
   return entries;
 }
 
+// The menu window is shown restored, in front and focused, within the wait;
+// what the window manager showed otherwise.
+::testing::AssertionResult BroughtUp(XDesktop& desktop) {
+  XDesktop::WindowState window;
+  if (SpinUntil([&] {
+        window = desktop.TopLevel(kWindowTitle);
+        return window.viewable && !window.iconic && window.active;
+      }))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "viewable " << window.viewable << ", iconic " << window.iconic << ", active "
+                                       << window.active;
+}
+
 // A second start of the program in `install`: it ends as it always has, having
 // asked the running monitor to show its window.
 void StartAgain(const TempInstall& install) {
@@ -259,21 +272,13 @@ TEST_F(MonitorDesktop, WithoutATrayTheMenuIsAWindowThatASecondStartBringsBack) {
   EXPECT_EQ(mode(), "ACTIVE");
 
   // Starting the monitor again brings it back, in front and focused.
-  auto broughtUp = [&] {
-    return SpinUntil([&] {
-      window = desktop_.TopLevel(kWindowTitle);
-      return window.viewable && !window.iconic && window.active;
-    });
-  };
   StartAgain(install);
-  ASSERT_TRUE(broughtUp()) << "viewable " << window.viewable << ", iconic " << window.iconic << ", active "
-                           << window.active;
+  ASSERT_TRUE(BroughtUp(desktop_));
   // Minimised, it comes back restored.
   ASSERT_TRUE(desktop_.Iconify(kWindowTitle));
   ASSERT_TRUE(SpinUntil([&] { return desktop_.TopLevel(kWindowTitle).iconic; }));
   StartAgain(install);
-  ASSERT_TRUE(broughtUp()) << "viewable " << window.viewable << ", iconic " << window.iconic << ", active "
-                           << window.active;
+  ASSERT_TRUE(BroughtUp(desktop_));
   EXPECT_FALSE(w.Ended());
   EXPECT_EQ(boxes_, Lines{});
   w.Form_Unload();
@@ -292,12 +297,7 @@ TEST_F(MonitorDesktop, WithATrayASecondStartShowsTheWindowToo) {
   EXPECT_FALSE(desktop_.TopLevel(kWindowTitle).found);
 
   StartAgain(install);
-  XDesktop::WindowState window;
-  ASSERT_TRUE(SpinUntil([&] {
-    window = desktop_.TopLevel(kWindowTitle);
-    return window.viewable && !window.iconic && window.active;
-  })) << "viewable "
-      << window.viewable << ", iconic " << window.iconic << ", active " << window.active;
+  ASSERT_TRUE(BroughtUp(desktop_));
   EXPECT_EQ(Ctl<QLabel>(w, "lblTrayNote")->text().toStdString().rfind("The monitor's icon is in the tray", 0), 0u);
   EXPECT_TRUE(w.Tray().Docked());
   w.Form_Unload();

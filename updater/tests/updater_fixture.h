@@ -77,7 +77,8 @@ inline bool OtherThreadsAsleep() {
 // it had written by then. `status` is the child's wait status.
 inline std::string InChild(const std::function<std::string()>& body, int& status) {
   // A thread the site started a moment ago may still be setting itself up.
-  testing_support::WaitUntil(OtherThreadsAsleep, 10000);
+  status = -1;
+  if (!testing_support::WaitUntil(OtherThreadsAsleep)) return "the update site's threads never settled";
   int pipe[2];
   if (::pipe(pipe) != 0) return {};
   pid_t child = ::fork();
